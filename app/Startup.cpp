@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Startup.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <cstdio>
+#include <exception>
+
+QString applicationTitle(const QString& executablePath)
+{
+    const qsizetype slash =
+        executablePath.lastIndexOf(QRegularExpression(QStringLiteral("[/\\\\]")));
+    QString name = executablePath.mid(slash + 1);
+    if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0)
+        name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void installFontSubstitutes()
+{
+    // Metric-compatible faces first, so text widths come out as the forms were laid out.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Arial"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Helvetica")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Times New Roman"),
+        {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Times")});
+}
+
+bool displayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("tumbaris: no display to show a window on (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set).\n"
+                   "Start it from a desktop session, or on a virtual screen: xvfb-run tumbaris\n",
+                   stderr);
+        return false;
+    }
+#endif
+    return true;
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, applicationName(), QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        QMessageBox::critical(nullptr, applicationName(), QStringLiteral("Неизвестная ошибка."));
+    }
+    return false;
+}

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+// The application title: the executable's file name without its folder, cut at its first dot,
+// every letter after the first in lower case ("C:\GAMES\TUMBARIS.EXE" gives "Tumbaris").
+QString applicationTitle(const QString& executablePath);
+
+// Maps the window fonts the forms name onto faces that exist here, where they do not.
+void installFontSubstitutes();
+
+// Whether a GUI can start at all; says so on stderr when it cannot.
+bool displayAvailable();
+
+// An application whose event loop outlives a handler that throws: the error is shown in a
+// message box and the loop goes on.
+class Application : public QApplication
+{
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ArtCommon.h"
+
+#include <QPainter>
+#include <cstdio>
+
+namespace art
+{
+
+QImage canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage keyed(const QImage& art, QColor key, QColor ground)
+{
+    const QImage source = art.convertToFormat(QImage::Format_ARGB32);
+    QImage out(source.size(), QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb p = source.pixel(x, y);
+            const int a = qAlpha(p);
+            if (a < 128) {
+                out.setPixel(x, y, key.rgb());
+                continue;
+            }
+            auto mix = [a](int c, int g) { return (c * a + g * (255 - a) + 127) / 255; };
+            QRgb blended = qRgb(mix(qRed(p), ground.red()), mix(qGreen(p), ground.green()),
+                                mix(qBlue(p), ground.blue()));
+            if (blended == key.rgb()) // art must never vanish by accident
+                blended ^= 0x000001;
+            out.setPixel(x, y, blended);
+        }
+    }
+    return out;
+}
+
+QImage flattened(const QImage& art, QColor background)
+{
+    QImage out(art.size(), QImage::Format_RGB32);
+    out.fill(background);
+    QPainter painter(&out);
+    painter.drawImage(0, 0, art);
+    return out;
+}
+
+bool save(const Picture& picture, const QString& path)
+{
+    bool ok = false;
+    switch (picture.storage) {
+    case Storage::TrueColour:
+        ok = picture.image.convertToFormat(QImage::Format_RGB32).save(path, "PNG");
+        break;
+    case Storage::Palette256:
+        ok = picture.image
+                 .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+                 .save(path, "PNG");
+        break;
+    case Storage::BaselineJpeg:
+        ok = picture.image.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 92);
+        break;
+    }
+    if (!ok)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return ok;
+}
+
+std::vector<Picture> allPictures()
+{
+    std::vector<Picture> pictures = diePictures();
+    return pictures;
+}
+
+} // namespace art

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace art
+{
+
+enum class Storage { TrueColour, Palette256, BaselineJpeg };
+
+struct Picture {
+    QString fileName;
+    QImage image;
+    Storage storage;
+};
+
+// A transparent ARGB canvas with antialiasing on, for drawing art before it is keyed.
+QImage canvas(int width, int height);
+
+// Flattens antialiased art for a control that cuts out `key`. Edge pixels are blended with the
+// colour the picture will stand on (`ground`), never with the key, so no key-coloured halo can
+// appear; pixels that are mostly transparent become exactly the key colour.
+QImage keyed(const QImage& art, QColor key, QColor ground);
+
+// Flattens art onto an opaque background.
+QImage flattened(const QImage& art, QColor background);
+
+bool save(const Picture& picture, const QString& path);
+
+std::vector<Picture> diePictures();
+std::vector<Picture> allPictures();
+
+} // namespace art

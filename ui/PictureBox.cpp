@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::setPixmap(const QPixmap& pixmap)
+{
+    m_pixmap = pixmap;
+    updateShownImage();
+}
+
+void PictureBox::setTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    updateShownImage();
+}
+
+QSize PictureBox::sizeHint() const
+{
+    return m_pixmap.isNull() ? QSize(100, 100) : m_pixmap.size();
+}
+
+// Keying is done once, into real alpha, so that painting (and any scaling for a high-density
+// screen) blends the edges with the window and never with the key colour.
+void PictureBox::updateShownImage()
+{
+    m_shown = m_pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    if (m_transparent && !m_shown.isNull()) {
+        const QRgb key = m_shown.pixel(0, m_shown.height() - 1);
+        for (int y = 0; y < m_shown.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(m_shown.scanLine(y));
+            for (int x = 0; x < m_shown.width(); ++x) {
+                if (line[x] == key)
+                    line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (m_shown.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRect(rect());
+    painter.drawImage(QPoint(0, 0), m_shown);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_clickArmed = true;
+    emit pressed();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_clickArmed = false;
+    emit pressed();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_clickArmed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        m_clickArmed = false;
+    if (click)
+        emit clicked();
+    emit released();
+}

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+// A picture drawn unscaled from the top-left corner and clipped to the control. A transparent
+// picture leaves out every pixel of the colour of its bottom-left pixel, so the window shows
+// through there; the whole rectangle still takes the mouse.
+//
+// Mouse delivery: any press emits pressed(). Only a single left press released inside the
+// rectangle emits clicked(), and it comes before the released() of that release. The second
+// press of a double-click is a press without a click. Every release of a button that pressed the
+// control emits released(), wherever the pointer is then.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
+    Q_PROPERTY(bool transparent READ isTransparent WRITE setTransparent)
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    QPixmap pixmap() const { return m_pixmap; }
+    void setPixmap(const QPixmap& pixmap);
+    bool isTransparent() const { return m_transparent; }
+    void setTransparent(bool transparent);
+
+    QSize sizeHint() const override;
+
+signals:
+    void pressed();
+    void released();
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void updateShownImage();
+
+    QPixmap m_pixmap;
+    QImage m_shown; // the picture as painted: the key colour cut out when transparent
+    bool m_transparent = false;
+    bool m_clickArmed = false;
+};

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include <QLayout>
+
+namespace
+{
+constexpr QPoint kDesignedPosition(198, 137);
+}
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
+      m_indexSource(std::make_unique<names::ClockSeededSource>())
+{
+    ui->setupUi(this);
+    // The two prompts take the width of their text in whatever face stands in for theirs.
+    ui->Label1->adjustSize();
+    ui->Label2->adjustSize();
+    // A fixed window offers only the system menu and the close button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Generated form code drops a top-level window's position, so it is placed here as designed.
+    move(kDesignedPosition);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setIndexSource(std::unique_ptr<names::IndexSource> source)
+{
+    m_indexSource = std::move(source);
+}
+
+void TForm1::Image1MouseDown()
+{
+    ui->Image2->show();
+}
+
+void TForm1::Image1Click()
+{
+    const auto gender = ui->RadioButton1->isChecked() ? names::Gender::Male : names::Gender::Female;
+    ui->Label3->setText(QString::fromStdString(names::rollName(gender, *m_indexSource)));
+}
+
+void TForm1::Image1MouseUp()
+{
+    ui->Image2->hide();
+}
+
+void TForm1::N2Click() {}
+
+void TForm1::N3Click() {}

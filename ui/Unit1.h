@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "NameRoll.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace Ui
+{
+class TForm1;
+}
+
+// The main window: the gender choice, the die and the name display. Everything it shows comes
+// from Unit1.ui; this class holds the handlers the form binds to.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Where rolls take their indices; the clock by default.
+    void setIndexSource(std::unique_ptr<names::IndexSource> source);
+
+private slots:
+    void Image1MouseDown();
+    void Image1Click();
+    void Image1MouseUp();
+    void N2Click();
+    void N3Click();
+
+private:
+    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<names::IndexSource> m_indexSource;
+};
