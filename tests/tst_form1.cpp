@@ -1,0 +1,438 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PictureBox.h"
+#include "ScriptedSource.h"
+#include "Startup.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+
+namespace
+{
+
+const QColor kSilver(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+const QPoint kDieCentre(82, 130);  // client coordinates
+const QPoint kOffTheDie(250, 180); // plain window background
+const QRect kDieRect(32, 80, 100, 100);
+const QRect kNameRect(152, 104, 201, 49);
+
+// The picture as a transparent control shows it on the window's silver.
+QImage composedOnSilver(const QString& resource)
+{
+    QImage picture = QImage(resource).convertToFormat(QImage::Format_RGB32);
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == key)
+                picture.setPixel(x, y, kSilver.rgb());
+    return picture;
+}
+
+enum class Step { Press, Release, Move, DoubleClick };
+struct MouseStep {
+    Step step;
+    Qt::MouseButton button;
+    QPoint where;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<MouseStep>)
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    ScriptedSource* source = nullptr;
+
+    template <typename T = QWidget> T* child(const char* name)
+    {
+        auto* found = form->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QWidget* client() { return form->centralWidget(); }
+    QImage clientPixels()
+    {
+        return client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QPoint inWindow(QPoint clientPoint) { return client()->mapTo(form.get(), clientPoint); }
+
+    void send(const MouseStep& s)
+    {
+        QWindow* window = form->windowHandle();
+        const QPoint at = inWindow(s.where);
+        switch (s.step) {
+        case Step::Press:
+            QTest::mousePress(window, s.button, {}, at);
+            break;
+        case Step::Release:
+            QTest::mouseRelease(window, s.button, {}, at);
+            break;
+        case Step::Move:
+            QTest::mouseMove(window, at);
+            break;
+        case Step::DoubleClick:
+            QTest::mouseDClick(window, s.button, {}, at);
+            break;
+        }
+    }
+    void clickDie()
+    {
+        send({Step::Press, Qt::LeftButton, kDieCentre}),
+            send({Step::Release, Qt::LeftButton, kDieCentre});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        failOnAnyWarning();
+        installFontSubstitutes();
+    }
+
+    void init()
+    {
+        failOnAnyWarning();
+        form = std::make_unique<TForm1>();
+        auto scripted = std::make_unique<ScriptedSource>();
+        source = scripted.get();
+        form->setIndexSource(std::move(scripted));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("parentName");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("visible");
+
+        const QColor navy(0, 0, 128), purple(128, 0, 128), red(255, 0, 0);
+        const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+        auto row = [](const char* name, const char* cls, const char* parent, QRect r,
+                      const char* family, int px, bool bold, QColor colour, const QString& text,
+                      bool visible) {
+            QTest::newRow(name) << name << cls << parent << r << family << px << bold << colour
+                                << text << visible;
+        };
+        // A width of -1 marks a label that sizes itself to its text.
+        row("ClientArea", "QWidget", "TForm1", {0, 0, 385, 209}, "MS Sans Serif", 11, false, red,
+            "", true);
+        row("Label1", "QLabel", "ClientArea", {40, 64, -1, -1}, "Arial", 12, true, navy,
+            "бросьте кубик...", true);
+        row("Image1", "PictureBox", "ClientArea", kDieRect, "", 0, false, {}, "", true);
+        row("Label2", "QLabel", "ClientArea", {168, 64, -1, -1}, "Arial", 12, true, navy,
+            "...и получите имя", true);
+        row("Label3", "QLabel", "ClientArea", kNameRect, "Times New Roman", 37, true, windowText,
+            "", true);
+        row("Image2", "PictureBox", "ClientArea", kDieRect, "", 0, false, {}, "", false);
+        row("GroupBox1", "QGroupBox", "ClientArea", {32, 25, 169, 35}, "MS Sans Serif", 11, false,
+            red, "", true);
+        row("RadioButton1", "GroupRadioButton", "GroupBox1", {8, 13, 73, 17}, "Arial", 13, true,
+            purple, "мужское", true);
+        row("RadioButton2", "GroupRadioButton", "GroupBox1", {88, 13, 73, 17}, "Arial", 13, true,
+            purple, "женское", true);
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, parentName);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QColor, colour);
+        QFETCH(QString, text);
+        QFETCH(bool, visible);
+
+        QWidget* w = child(qPrintable(name));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+        QCOMPARE(w->parentWidget()->objectName(), parentName);
+        QCOMPARE(w->isVisible(), visible);
+        if (geometry.width() < 0) {
+            QCOMPARE(w->pos(), geometry.topLeft());
+            QCOMPARE(w->size(), w->sizeHint()); // exactly the room its text needs
+        } else if (w == client()) {             // the client area starts below the menu bar
+            QCOMPARE(w->geometry(), geometry.translated(0, form->menuBar()->height()));
+        } else {
+            QCOMPARE(w->geometry(), geometry);
+        }
+        if (!family.isEmpty()) {
+            QCOMPARE(w->font().family(), family);
+            QCOMPARE(w->font().pixelSize(), pixelSize);
+            QCOMPARE(w->font().bold(), bold);
+            QCOMPARE(w->palette().color(w->foregroundRole()), colour);
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            QCOMPARE(button->text(), text);
+        if (auto* group = qobject_cast<QGroupBox*>(w))
+            QCOMPARE(group->title(), text);
+    }
+
+    void picturesAreTheDieAndThePressedDie()
+    {
+        auto* die = child<PictureBox>("Image1");
+        auto* pressed = child<PictureBox>("Image2");
+        QVERIFY(die->isTransparent() && pressed->isTransparent());
+        QCOMPARE(die->pixmap().toImage(),
+                 QImage(":/pictures/die.png").convertToFormat(die->pixmap().toImage().format()));
+        QCOMPARE(pressed->pixmap().toImage(),
+                 QImage(":/pictures/die-pressed.png")
+                     .convertToFormat(pressed->pixmap().toImage().format()));
+        QVERIFY(die->pixmap().toImage() != pressed->pixmap().toImage());
+    }
+
+    void creationOrderIsStackingOrder()
+    {
+        QStringList order;
+        for (QObject* o : client()->children())
+            if (o->isWidgetType())
+                order << o->objectName();
+        const QStringList expected{"Label1", "Image1", "Label2", "Label3", "Image2", "GroupBox1"};
+        QCOMPARE(order, expected);
+    }
+
+    void startState()
+    {
+        QVERIFY(child<QRadioButton>("RadioButton1")->isChecked());
+        QVERIFY(!child<QRadioButton>("RadioButton2")->isChecked());
+        QVERIFY(child<QLabel>("Label3")->text().isEmpty());
+        QVERIFY(!child("Image2")->isVisible());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тумбарис"));
+        QCOMPARE(form->pos(), QPoint(198, 137));
+    }
+
+    void windowIsFixedWithOnlyACloseButton()
+    {
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(client()->size(), QSize(385, 209));
+        const QSize before = form->size();
+        form->resize(before + QSize(200, 100));
+        QCOMPARE(form->size(), before);
+        QCOMPARE(client()->geometry().bottom(),
+                 form->height() - 1); // the client area fills the rest
+    }
+
+    void menuHasHelpWithTwoPlainItems()
+    {
+        QMenuBar* bar = form->menuBar();
+        QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+        QCOMPARE(bar->actions().size(), 1);
+        QMenu* help = bar->actions().first()->menu();
+        QVERIFY(help);
+        QCOMPARE(help->objectName(), QStringLiteral("N1"));
+        QCOMPARE(help->title(), QStringLiteral("Справка"));
+        const QList<QAction*> items = help->actions();
+        QCOMPARE(items.size(), 2);
+        const QStringList names{"N2", "N3"}, texts{"Контакты", "Про программу"};
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(items[i]->objectName(), names[i]);
+            QCOMPARE(items[i]->text(), texts[i]);
+            QVERIFY(items[i]->shortcut().isEmpty());
+            QVERIFY(!items[i]->isCheckable() && !items[i]->isSeparator());
+        }
+        for (const QString& t : texts + QStringList{help->title()})
+            QVERIFY(!t.contains(QLatin1Char('&')));
+    }
+
+    void radioButtonsAreExclusiveAndChangeNothingElse()
+    {
+        auto* male = child<QRadioButton>("RadioButton1");
+        auto* female = child<QRadioButton>("RadioButton2");
+        const QRect group = child("GroupBox1")->geometry();
+        QImage before = clientPixels();
+
+        QTest::mouseClick(female, Qt::LeftButton);
+        QVERIFY(female->isChecked() && !male->isChecked());
+        QTest::mouseClick(male, Qt::LeftButton);
+        QVERIFY(male->isChecked() && !female->isChecked());
+
+        QImage after = clientPixels();
+        for (QImage* image : {&before, &after}) { // blank out the group, which may show focus
+            for (int y = group.top(); y <= group.bottom(); ++y)
+                for (int x = group.left(); x <= group.right(); ++x)
+                    image->setPixel(x, y, 0);
+        }
+        QCOMPARE(after, before);
+        QCOMPARE(source->rolls(), 0);
+    }
+
+    void tabReachesTheGroupOnlyAtItsCheckedButton_data()
+    {
+        QTest::addColumn<bool>("femaleChecked");
+        QTest::newRow("male checked") << false;
+        QTest::newRow("female checked") << true;
+    }
+    void tabReachesTheGroupOnlyAtItsCheckedButton()
+    {
+        QFETCH(bool, femaleChecked);
+        auto* male = child<QRadioButton>("RadioButton1");
+        auto* female = child<QRadioButton>("RadioButton2");
+        (femaleChecked ? female : male)->setChecked(true);
+        QWidget* expected = femaleChecked ? female : male;
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(form.get(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+            QTest::keyClick(form.get(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+    }
+
+    void nameBoxIsWhiteAndDieShowsTheWindowThroughItsRedGround()
+    {
+        const QImage pixels = clientPixels();
+        for (int y = kNameRect.top(); y <= kNameRect.bottom(); ++y)
+            for (int x = kNameRect.left(); x <= kNameRect.right(); ++x)
+                QCOMPARE(QColor(pixels.pixel(x, y)), kWhite);
+        QCOMPARE(pixels.copy(kDieRect), composedOnSilver(":/pictures/die.png"));
+    }
+
+    void pressedDieCoversTheDieWhileHeld()
+    {
+        send({Step::Press, Qt::LeftButton, kDieCentre});
+        QVERIFY(child("Image2")->isVisible());
+        QCOMPARE(clientPixels().copy(kDieRect), composedOnSilver(":/pictures/die-pressed.png"));
+        send({Step::Release, Qt::LeftButton, kDieCentre});
+        QVERIFY(!child("Image2")->isVisible());
+        QCOMPARE(clientPixels().copy(kDieRect), composedOnSilver(":/pictures/die.png"));
+    }
+
+    void mouseDelivery_data()
+    {
+        QTest::addColumn<QList<MouseStep>>("steps");
+        QTest::addColumn<QString>("emitted");
+        QTest::addColumn<int>("rolls");
+        const auto L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
+        const QPoint in = kDieCentre, out = kOffTheDie, edge(131, 179);
+        using S = Step;
+        QTest::newRow("left click inside")
+            << QList<MouseStep>{{S::Press, L, in}, {S::Release, L, in}}
+            << "pressed clicked released" << 1;
+        QTest::newRow("left click on the last pixel")
+            << QList<MouseStep>{{S::Press, L, edge}, {S::Release, L, edge}}
+            << "pressed clicked released" << 1;
+        QTest::newRow("press, move off, release outside")
+            << QList<MouseStep>{{S::Press, L, in}, {S::Move, L, out}, {S::Release, L, out}}
+            << "pressed released" << 0;
+        QTest::newRow("press, move off and back, release inside")
+            << QList<MouseStep>{{S::Press, L, in},
+                                {S::Move, L, out},
+                                {S::Move, L, in},
+                                {S::Release, L, in}}
+            << "pressed clicked released" << 1;
+        QTest::newRow("double-click rolls once")
+            << QList<MouseStep>{{S::DoubleClick, L, in}}
+            << "pressed clicked released pressed released" << 1;
+        QTest::newRow("right press and release")
+            << QList<MouseStep>{{S::Press, R, in}, {S::Release, R, in}} << "pressed released" << 0;
+        QTest::newRow("middle press and release")
+            << QList<MouseStep>{{S::Press, M, in}, {S::Release, M, in}} << "pressed released" << 0;
+        QTest::newRow("right release outside still lifts the die")
+            << QList<MouseStep>{{S::Press, R, in}, {S::Move, R, out}, {S::Release, R, out}}
+            << "pressed released" << 0;
+        QTest::newRow("right, then a left click still rolls")
+            << QList<MouseStep>{{S::Press, R, in},
+                                {S::Release, R, in},
+                                {S::Press, L, in},
+                                {S::Release, L, in}}
+            << "pressed released pressed clicked released" << 1;
+        QTest::newRow("press off the die is not the die's")
+            << QList<MouseStep>{{S::Press, L, out}, {S::Move, L, in}, {S::Release, L, in}} << ""
+            << 0;
+    }
+    void mouseDelivery()
+    {
+        QFETCH(QList<MouseStep>, steps);
+        QFETCH(QString, emitted);
+        QFETCH(int, rolls);
+        auto* die = child<PictureBox>("Image1");
+        QStringList log;
+        connect(die, &PictureBox::pressed, this, [&] { log << "pressed"; });
+        connect(die, &PictureBox::clicked, this, [&] { log << "clicked"; });
+        connect(die, &PictureBox::released, this, [&] { log << "released"; });
+        // The pressed die shows from each press on the die until the release that ends it.
+        connect(die, &PictureBox::clicked, this, [&] { QVERIFY(child("Image2")->isVisible()); });
+
+        for (const MouseStep& s : steps) {
+            send(s);
+            if (s.step == Step::Press && s.where == kDieCentre)
+                QVERIFY(child("Image2")->isVisible());
+        }
+        QCOMPARE(log.join(QLatin1Char(' ')), emitted);
+        QCOMPARE(source->rolls(), rolls);
+        QVERIFY(!child("Image2")->isVisible());
+        QVERIFY(die->isVisible());
+    }
+
+    void clickShowsANameOfTheCheckedGender()
+    {
+        auto* name = child<QLabel>("Label3");
+        source->queue(5, 7);
+        clickDie();
+        const QString male = name->text();
+        QCOMPARE(male, QString::fromStdString(names::composeName(names::Gender::Male, 5, 7)));
+
+        QTest::mouseClick(child("RadioButton2"), Qt::LeftButton);
+        QCOMPARE(name->text(), male); // switching alone keeps the name
+
+        source->queue(5, 7);
+        clickDie();
+        QCOMPARE(name->text(),
+                 QString::fromStdString(names::composeName(names::Gender::Female, 5, 7)));
+        QCOMPARE(source->log(), std::string("seed draw100 draw100 seed draw100 draw100"));
+    }
+
+    void longNameIsCutAtTheBoxEdge()
+    {
+        auto* name = child<QLabel>("Label3");
+        QTest::mouseClick(child("RadioButton2"), Qt::LeftButton);
+        source->queue(63, 10); // "Pellan" + "breena": twelve letters, as long as names get
+        clickDie();
+        QCOMPARE(name->text().size(), 12);
+        QCOMPARE(name->geometry(), kNameRect);
+        QVERIFY(!name->wordWrap());
+        QCOMPARE_GT(name->fontMetrics().horizontalAdvance(name->text()), kNameRect.width());
+        // Ink reaches the last column of the box, and nothing spills past it.
+        const QImage pixels = clientPixels();
+        bool inkAtEdge = false;
+        for (int y = kNameRect.top(); y <= kNameRect.bottom(); ++y) {
+            inkAtEdge |= qGray(pixels.pixel(kNameRect.right(), y)) < 128;
+            QCOMPARE(QColor(pixels.pixel(kNameRect.right() + 1, y)), kSilver);
+        }
+        QVERIFY(inkAtEdge);
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "tst_form1.moc"
