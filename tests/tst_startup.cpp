@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Startup.h"
+#include "TestSupport.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+namespace
+{
+
+// Throws out of its event handler, as a faulty handler would.
+class Throwing : public QObject
+{
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("сломалось");
+        return QObject::event(e);
+    }
+};
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { failOnAnyWarning(); }
+
+    void applicationTitle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("windows path, upper case") << R"(C:\GAMES\TUMBARIS.EXE)"
+                                                  << "Tumbaris";
+        QTest::newRow("unix path, no dot") << "/usr/bin/tumbaris"
+                                           << "tumbaris";
+        QTest::newRow("several dots") << "/opt/Tumbaris.v1.3.exe"
+                                      << "Tumbaris";
+        QTest::newRow("mixed separators") << R"(D:/games\elves/NameGen.Exe)"
+                                          << "Namegen";
+        QTest::newRow("bare name") << "TUMBARIS"
+                                   << "Tumbaris";
+        QTest::newRow("cyrillic") << "/home/u/ТУМБАРИС.EXE"
+                                  << "Тумбарис";
+        QTest::newRow("one letter") << "/x/T.exe"
+                                    << "T";
+        QTest::newRow("leading dot") << "/x/.hidden"
+                                     << "";
+    }
+    void applicationTitle()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(::applicationTitle(path), title);
+    }
+
+    void exceptionInAHandlerIsShownAndTheLoopGoesOn()
+    {
+        QString shown;
+        bool closedBox = false;
+        // The box is modal: look for it from a timer running inside its own loop.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+                closedBox = true;
+            }
+        });
+        poll.start(20);
+
+        Throwing faulty;
+        QCoreApplication::postEvent(&faulty, new QEvent(QEvent::User));
+        bool laterEventRan = false;
+        QTimer::singleShot(0, this, [&] { laterEventRan = true; });
+
+        QTRY_VERIFY(closedBox);
+        QCOMPARE(shown, QStringLiteral("сломалось"));
+        QTRY_VERIFY(laterEventRan);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_startup.moc"
