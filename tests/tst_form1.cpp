@@ -212,7 +212,10 @@ private slots:
         for (QObject* o : client()->children())
             if (o->isWidgetType())
                 order << o->objectName();
-        const QStringList expected{"Label1", "Image1", "Label2", "Label3", "Image2", "GroupBox1"};
+        QStringList expected{"Label1", "Image1", "Label2", "Label3", "Image2"};
+        for (int n = 3; n <= 20; ++n)
+            expected << QStringLiteral("Image%1").arg(n);
+        expected << "GroupBox1";
         QCOMPARE(order, expected);
     }
 
@@ -307,6 +310,145 @@ private slots:
             QTest::keyClick(form.get(), Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
+    }
+
+    void framePictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("transparent");
+        const struct {
+            int n, x, y, w, h;
+            const char* picture;
+        } rows[] = {
+            {3, 344, 168, 41, 41, "corner-bottom-right"},
+            {4, 344, 0, 41, 41, "corner-top-right"},
+            {5, 0, 168, 41, 41, "corner-bottom-left"},
+            {6, 0, 0, 41, 41, "corner-top-left"},
+            {7, 40, 188, 73, 17, "frame-bottom"},
+            {8, 104, 188, 65, 17, "frame-bottom"},
+            {9, 40, 8, 65, 17, "frame-top"},
+            {10, 104, 8, 65, 17, "frame-top"},
+            {11, 168, 8, 65, 17, "frame-top"},
+            {12, 232, 8, 65, 17, "frame-top"},
+            {13, 280, 8, 65, 17, "frame-top"},
+            {14, 168, 188, 65, 17, "frame-bottom"},
+            {15, 232, 188, 65, 17, "frame-bottom"},
+            {16, 280, 188, 65, 17, "frame-bottom"},
+            {17, 8, 40, 17, 65, "frame-left"},
+            {18, 8, 104, 17, 65, "frame-left"},
+            {19, 364, 40, 17, 65, "frame-right"},
+            {20, 364, 104, 17, 65, "frame-right"},
+        };
+        for (const auto& r : rows)
+            QTest::addRow("Image%d", r.n)
+                << QStringLiteral("Image%1").arg(r.n) << QRect(r.x, r.y, r.w, r.h)
+                << QStringLiteral(":/pictures/%1.png").arg(QLatin1String(r.picture))
+                << QByteArray(r.picture).startsWith("corner");
+    }
+    void framePictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, picture);
+        QFETCH(bool, transparent);
+        auto* box = child<PictureBox>(qPrintable(name));
+        QCOMPARE(box->geometry(), geometry);
+        QCOMPARE(box->isTransparent(), transparent);
+        const QImage expected(picture);
+        QCOMPARE(box->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(expected.format(), QImage::Format_Indexed8);
+        QCOMPARE_LE(expected.colorCount(), 256);
+        const QSize strip = geometry.width() > geometry.height() ? QSize(64, 14) : QSize(14, 64);
+        QCOMPARE(expected.size(), transparent ? QSize(42, 42) : strip);
+
+        // Unscaled from the top-left corner; the key shows the window. Checked wherever this
+        // control is the topmost one.
+        const QImage shown = clientPixels();
+        const QRgb key = expected.pixel(0, expected.height() - 1);
+        int checked = 0;
+        for (int y = 0; y < std::min(geometry.height(), expected.height()); ++y) {
+            for (int x = 0; x < std::min(geometry.width(), expected.width()); ++x) {
+                const QPoint at = geometry.topLeft() + QPoint(x, y);
+                if (client()->childAt(at) != box)
+                    continue;
+                const QRgb p = expected.pixel(x, y);
+                const QColor want = transparent && p == key ? kSilver : QColor(p);
+                QCOMPARE(QColor(shown.pixel(at)), want);
+                ++checked;
+            }
+        }
+        QCOMPARE_GT(checked, 100);
+    }
+
+    void pictureIsClippedToItsControl()
+    {
+        QWidget ground;
+        ground.setStyleSheet(QStringLiteral("background: rgb(192, 192, 192)"));
+        ground.resize(60, 60);
+        QImage solid(42, 42, QImage::Format_RGB32);
+        solid.fill(Qt::blue);
+        PictureBox box(&ground);
+        box.setGeometry(0, 0, 41, 41);
+        box.setPixmap(QPixmap::fromImage(solid));
+        const QImage shown = ground.grab().toImage();
+        QCOMPARE(QColor(shown.pixel(40, 40)), QColor(Qt::blue));
+        for (int i = 0; i <= 41; ++i) {
+            QCOMPARE(QColor(shown.pixel(41, i)), kSilver); // the picture's last column
+            QCOMPARE(QColor(shown.pixel(i, 41)), kSilver); // and last row
+        }
+    }
+
+    void laterStripsLieOverEarlierOnes()
+    {
+        for (int x = 280; x <= 296; ++x) {
+            QCOMPARE(client()->childAt(x, 12)->objectName(), QStringLiteral("Image13"));
+            QCOMPARE(client()->childAt(x, 192)->objectName(), QStringLiteral("Image16"));
+        }
+        QCOMPARE(client()->childAt(105, 190)->objectName(),
+                 QStringLiteral("Image8")); // over Image7's spare width
+    }
+
+    void frameNeverCoversTheControls()
+    {
+        QList<QRect> drawn; // every pixel any frame picture paints, in client coordinates
+        for (int n = 3; n <= 20; ++n) {
+            auto* box = child<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(n)));
+            const QImage picture = box->pixmap().toImage();
+            const QRgb key = picture.pixel(0, picture.height() - 1);
+            for (int y = 0; y < std::min(box->height(), picture.height()); ++y)
+                for (int x = 0; x < std::min(box->width(), picture.width()); ++x)
+                    if (!box->isTransparent() || picture.pixel(x, y) != key)
+                        drawn << QRect(box->pos() + QPoint(x, y), QSize(1, 1));
+        }
+        for (const char* name : {"Image1", "Label1", "Label2", "Label3", "GroupBox1"}) {
+            const QRect control = child(name)->geometry();
+            for (const QRect& pixel : drawn)
+                QVERIFY2(!control.intersects(pixel), name);
+        }
+    }
+
+    void clickingTheFrameDoesNothing_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n = 3; n <= 20; ++n)
+            QTest::addRow("Image%d", n) << n;
+    }
+    void clickingTheFrameDoesNothing()
+    {
+        QFETCH(int, n);
+        const QImage before = clientPixels();
+        QWidget* box = child(qPrintable(QStringLiteral("Image%1").arg(n)));
+        const QPoint centre = box->geometry().center();
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            send({Step::Press, button, centre});
+            send({Step::Release, button, centre});
+        }
+        send({Step::DoubleClick, Qt::LeftButton, centre});
+        QCOMPARE(source->rolls(), 0);
+        QCOMPARE(clientPixels(), before);
     }
 
     void nameBoxIsWhiteAndDieShowsTheWindowThroughItsRedGround()

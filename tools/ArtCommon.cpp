@@ -3,6 +3,7 @@
 #include "ArtCommon.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 namespace art
@@ -47,6 +48,30 @@ QImage flattened(const QImage& art, QColor background)
     return out;
 }
 
+// Rounds colours to coarser steps until at most 256 remain, then stores them as a palette.
+// Pure white and pure red stay exact, and nothing else is rounded onto them: they are key colours.
+static QImage toPalette256(const QImage& image)
+{
+    const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    for (int step = 1;; step *= 2) {
+        auto level = [step](int c) { return c == 255 ? 255 : std::min(254, (c + step / 2) / step * step); };
+        QImage rounded(source.size(), QImage::Format_RGB32);
+        QList<QRgb> palette;
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                const QRgb p = source.pixel(x, y);
+                const bool key = (p & 0xffffff) == 0xffffff || (p & 0xffffff) == 0xff0000;
+                const QRgb q = key ? p : qRgb(level(qRed(p)), level(qGreen(p)), level(qBlue(p)));
+                rounded.setPixel(x, y, q);
+                if (!palette.contains(q))
+                    palette.append(q);
+            }
+        }
+        if (palette.size() <= 256)
+            return rounded.convertToFormat(QImage::Format_Indexed8, palette);
+    }
+}
+
 bool save(const Picture& picture, const QString& path)
 {
     bool ok = false;
@@ -55,9 +80,7 @@ bool save(const Picture& picture, const QString& path)
         ok = picture.image.convertToFormat(QImage::Format_RGB32).save(path, "PNG");
         break;
     case Storage::Palette256:
-        ok = picture.image
-                 .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
-                 .save(path, "PNG");
+        ok = toPalette256(picture.image).save(path, "PNG");
         break;
     case Storage::BaselineJpeg:
         ok = picture.image.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 92);
@@ -70,7 +93,9 @@ bool save(const Picture& picture, const QString& path)
 
 std::vector<Picture> allPictures()
 {
-    std::vector<Picture> pictures = diePictures();
+    std::vector<Picture> pictures;
+    for (auto&& group : {diePictures(), framePictures()})
+        pictures.insert(pictures.end(), group.begin(), group.end());
     return pictures;
 }
 

@@ -32,6 +32,7 @@ QImage flattened(const QImage& art, QColor background);
 bool save(const Picture& picture, const QString& path);
 
 std::vector<Picture> diePictures();
+std::vector<Picture> framePictures();
 std::vector<Picture> allPictures();
 
 } // namespace art
