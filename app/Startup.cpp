@@ -3,8 +3,10 @@
 #include "Startup.h"
 
 #include <QFont>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <cstdio>
 #include <exception>
 
@@ -20,17 +22,36 @@ QString applicationTitle(const QString& executablePath)
 
 void installFontSubstitutes()
 {
-    // Metric-compatible faces first, so text widths come out as the forms were laid out.
+    // The window font is a screen face with generous spacing: DejaVu Sans lays the About text
+    // out most like it. Arial and Times New Roman have metric-compatible stand-ins.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+                                QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arial")});
     QFont::insertSubstitutions(
         QStringLiteral("Arial"),
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Helvetica")});
     QFont::insertSubstitutions(
         QStringLiteral("Times New Roman"),
         {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Times")});
+}
+
+void installRussianQtTranslations()
+{
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 bool displayAvailable()

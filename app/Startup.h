@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 
 // The application title: the executable's file name without its folder, cut at its first dot,
@@ -12,13 +13,18 @@ QString applicationTitle(const QString& executablePath);
 // Maps the window fonts the forms name onto faces that exist here, where they do not.
 void installFontSubstitutes();
 
+// Qt's own Russian texts for standard buttons and dialogs, where they are installed.
+void installRussianQtTranslations();
+
+// The emblem at every size it is drawn in.
+QIcon applicationIcon();
+
 // Whether a GUI can start at all; says so on stderr when it cannot.
 bool displayAvailable();
 
 // An application whose event loop outlives a handler that throws: the error is shown in a
 // message box and the loop goes on.
-class Application : public QApplication
-{
+class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;

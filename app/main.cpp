@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Startup.h"
 #include "Unit1.h"
+#include "Unit3.h"
 
 int main(int argc, char** argv)
 {
@@ -9,9 +10,13 @@ int main(int argc, char** argv)
         return 1;
     Application app(argc, argv);
     QCoreApplication::setApplicationName(applicationTitle(QCoreApplication::applicationFilePath()));
+    QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutes();
+    installRussianQtTranslations();
 
-    TForm1 form1;
-    form1.show();
+    TForm1 Form1;
+    TForm3 Form3;
+    Form1.setAboutWindow(&Form3);
+    Form1.show();
     return QApplication::exec();
 }

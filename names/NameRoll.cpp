@@ -6,8 +6,7 @@
 
 #include <chrono>
 
-namespace names
-{
+namespace names {
 
 SyllablePair tablesFor(Gender gender)
 {

@@ -7,8 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace names
-{
+namespace names {
 
 enum class Gender { Male, Female };
 
@@ -23,8 +22,7 @@ struct SyllablePair {
 SyllablePair tablesFor(Gender gender);
 
 // Where the two indices of a roll come from. A roll re-seeds the source, then draws twice.
-class IndexSource
-{
+class IndexSource {
 public:
     virtual ~IndexSource() = default;
     virtual void reseed() = 0;
@@ -34,8 +32,7 @@ public:
 
 // Re-seeds from the steady clock at every roll. The clock reading goes through a strong mixer,
 // together with a roll counter, so two rolls within one clock tick still differ.
-class ClockSeededSource final : public IndexSource
-{
+class ClockSeededSource final : public IndexSource {
 public:
     void reseed() override;
     int draw(int bound) override;

@@ -9,10 +9,8 @@
 
 #include <algorithm>
 
-namespace names
-{
-namespace
-{
+namespace names {
+namespace {
 
 constexpr bool isUpper(char c)
 {

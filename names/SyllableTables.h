@@ -8,8 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace names
-{
+namespace names {
 
 // Male first syllables. The last entry lies past the reach of a roll.
 inline constexpr std::array<std::string_view, 101> kMaleFirst{{

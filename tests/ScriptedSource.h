@@ -9,8 +9,7 @@
 
 // An index source that hands out prepared indices and records how it was used, as a log such as
 // "seed draw100 draw100".
-class ScriptedSource final : public names::IndexSource
-{
+class ScriptedSource final : public names::IndexSource {
 public:
     explicit ScriptedSource(std::deque<int> indices = {}) : m_indices(std::move(indices)) {}
 

@@ -38,7 +38,12 @@ sleep 0.5
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тумбарис$' | head -n 1)
 [ -n "$window" ] || fail "the main window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT of the client window
+# The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
+info=$(xwininfo -id "$window")
+X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+WIDTH=$(awk '/^ *Width/ {print $NF}' <<<"$info")
+HEIGHT=$(awk '/^ *Height/ {print $NF}' <<<"$info")
 menu=$((HEIGHT - 209))
 [ "$WIDTH" -eq 385 ] || fail "client width $WIDTH, expected 385"
 [ "$menu" -gt 0 ] || fail "no room for the menu bar: height $HEIGHT"
@@ -59,6 +64,23 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ "$ink" -gt 40 ] || fail "no name appeared after clicking the die ($ink dark pixels)"
+
+# The About window: open it from the Help menu, close it, and the program goes on.
+xdotool mousemove "$((X + 30))" "$((Y + menu / 2))"
+sleep 0.2
+xdotool click 1
+sleep 0.5
+xdotool key Down Down Return
+about=$(timeout 10 xdotool search --sync --onlyvisible --name '^Про программу$' | head -n 1)
+[ -n "$about" ] || fail "the About window did not appear"
+wmctrl -c 'Про программу'
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Про программу$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Про программу$' >/dev/null 2>&1 && fail "the About window did not close"
+sleep 0.3
+kill -0 "$app" 2>/dev/null || fail "closing the About window ended the program"
 
 wmctrl -c 'Тумбарис'
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done

@@ -14,8 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const QColor kSilver(192, 192, 192);
 const QColor kWhite(255, 255, 255);
@@ -47,8 +46,7 @@ struct MouseStep {
 
 Q_DECLARE_METATYPE(QList<MouseStep>)
 
-class Form1Test : public QObject
-{
+class Form1Test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form;

@@ -17,8 +17,7 @@
 using names::Gender;
 using Table = std::span<const std::string_view>;
 
-namespace
-{
+namespace {
 
 struct NamedTable {
     const char* name;
@@ -56,8 +55,7 @@ double chiSquareLimit(double dof)
 
 } // namespace
 
-class NamesTest : public QObject
-{
+class NamesTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -8,12 +8,10 @@
 #include <QTimer>
 #include <stdexcept>
 
-namespace
-{
+namespace {
 
 // Throws out of its event handler, as a faulty handler would.
-class Throwing : public QObject
-{
+class Throwing : public QObject {
 public:
     bool event(QEvent* e) override
     {
@@ -25,8 +23,7 @@ public:
 
 } // namespace
 
-class StartupTest : public QObject
-{
+class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:

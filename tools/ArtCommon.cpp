@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace art
-{
+namespace art {
 
 QImage canvas(int width, int height)
 {
@@ -49,19 +48,24 @@ QImage flattened(const QImage& art, QColor background)
 }
 
 // Rounds colours to coarser steps until at most 256 remain, then stores them as a palette.
-// Pure white and pure red stay exact, and nothing else is rounded onto them: they are key colours.
+// Pure white, pure red and full transparency stay exact, and nothing else is rounded onto them:
+// they are key colours.
 static QImage toPalette256(const QImage& image)
 {
-    const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
     for (int step = 1;; step *= 2) {
-        auto level = [step](int c) { return c == 255 ? 255 : std::min(254, (c + step / 2) / step * step); };
-        QImage rounded(source.size(), QImage::Format_RGB32);
+        auto level = [step](int c) {
+            return c == 255 ? 255 : std::min(254, (c + step / 2) / step * step);
+        };
+        QImage rounded(source.size(), QImage::Format_ARGB32);
         QList<QRgb> palette;
         for (int y = 0; y < source.height(); ++y) {
             for (int x = 0; x < source.width(); ++x) {
                 const QRgb p = source.pixel(x, y);
-                const bool key = (p & 0xffffff) == 0xffffff || (p & 0xffffff) == 0xff0000;
-                const QRgb q = key ? p : qRgb(level(qRed(p)), level(qGreen(p)), level(qBlue(p)));
+                const bool key = p == 0xffffffff || p == 0xffff0000 || qAlpha(p) == 0;
+                const QRgb q = key ? (qAlpha(p) == 0 ? 0u : p)
+                                   : qRgba(level(qRed(p)), level(qGreen(p)), level(qBlue(p)),
+                                           level(qAlpha(p)));
                 rounded.setPixel(x, y, q);
                 if (!palette.contains(q))
                     palette.append(q);
@@ -77,7 +81,10 @@ bool save(const Picture& picture, const QString& path)
     bool ok = false;
     switch (picture.storage) {
     case Storage::TrueColour:
-        ok = picture.image.convertToFormat(QImage::Format_RGB32).save(path, "PNG");
+        ok = picture.image
+                 .convertToFormat(picture.image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                  : QImage::Format_RGB32)
+                 .save(path, "PNG");
         break;
     case Storage::Palette256:
         ok = toPalette256(picture.image).save(path, "PNG");
@@ -94,7 +101,7 @@ bool save(const Picture& picture, const QString& path)
 std::vector<Picture> allPictures()
 {
     std::vector<Picture> pictures;
-    for (auto&& group : {diePictures(), framePictures()})
+    for (auto&& group : {diePictures(), framePictures(), emblemPictures()})
         pictures.insert(pictures.end(), group.begin(), group.end());
     return pictures;
 }

@@ -4,11 +4,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
-namespace art
-{
+namespace art {
 
 enum class Storage { TrueColour, Palette256, BaselineJpeg };
 
@@ -33,6 +34,10 @@ bool save(const Picture& picture, const QString& path);
 
 std::vector<Picture> diePictures();
 std::vector<Picture> framePictures();
+std::vector<Picture> emblemPictures();
+
+// The emblem, fitted into and centred on `target`.
+void drawEmblem(QPainter& painter, const QRectF& target);
 std::vector<Picture> allPictures();
 
 } // namespace art

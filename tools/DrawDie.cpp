@@ -11,10 +11,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace art
-{
-namespace
-{
+namespace art {
+namespace {
 
 const QColor kKey(255, 0, 0);
 const QColor kWindow(192, 192, 192);

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <cmath>
 
 namespace art {
@@ -144,8 +143,10 @@ std::vector<Picture> framePictures()
         {QStringLiteral("frame-right.png"), left.mirrored(true, false), Storage::Palette256},
         {QStringLiteral("corner-top-left.png"), corner, Storage::Palette256},
         {QStringLiteral("corner-top-right.png"), corner.mirrored(true, false), Storage::Palette256},
-        {QStringLiteral("corner-bottom-left.png"), corner.mirrored(false, true), Storage::Palette256},
-        {QStringLiteral("corner-bottom-right.png"), corner.mirrored(true, true), Storage::Palette256},
+        {QStringLiteral("corner-bottom-left.png"), corner.mirrored(false, true),
+         Storage::Palette256},
+        {QStringLiteral("corner-bottom-right.png"), corner.mirrored(true, true),
+         Storage::Palette256},
     };
 }
 

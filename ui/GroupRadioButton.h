@@ -6,8 +6,7 @@
 
 // A radio button of an exclusive group that the Tab key reaches only while it is checked, so the
 // group is one tab stop entered at its checked button; a click still focuses it.
-class GroupRadioButton : public QRadioButton
-{
+class GroupRadioButton : public QRadioButton {
     Q_OBJECT
 
 public:

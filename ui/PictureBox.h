@@ -14,8 +14,7 @@
 // rectangle emits clicked(), and it comes before the released() of that release. The second
 // press of a double-click is a press without a click. Every release of a button that pressed the
 // control emits released(), wherever the pointer is then.
-class PictureBox : public QWidget
-{
+class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
     Q_PROPERTY(bool transparent READ isTransparent WRITE setTransparent)

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "HelpTexts.h"
+#include "Unit3.h"
 #include "ui_Unit1.h"
 
 #include <QLayout>
+#include <QMessageBox>
 
-namespace
-{
+namespace {
 constexpr QPoint kDesignedPosition(198, 137);
 }
 
@@ -24,7 +26,7 @@ TForm1::TForm1(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // Generated form code drops a top-level window's position, so it is placed here as designed.
+    // Generated form code drops a top-level window's position.
     move(kDesignedPosition);
 }
 
@@ -51,6 +53,18 @@ void TForm1::Image1MouseUp()
     ui->Image2->hide();
 }
 
-void TForm1::N2Click() {}
+// The standard box, parentless so that it stands in the middle of the screen, modal for the
+// whole application, titled with the application's title.
+void TForm1::N2Click()
+{
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                    contactsMessage(builtInContacts()), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
-void TForm1::N3Click() {}
+void TForm1::N3Click()
+{
+    if (m_about)
+        m_about->exec();
+}

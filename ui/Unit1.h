@@ -7,15 +7,14 @@
 #include <QMainWindow>
 #include <memory>
 
-namespace Ui
-{
+namespace Ui {
 class TForm1;
 }
+class TForm3;
 
 // The main window: the gender choice, the die and the name display. Everything it shows comes
 // from Unit1.ui; this class holds the handlers the form binds to.
-class TForm1 : public QMainWindow
-{
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -24,6 +23,8 @@ public:
 
     // Where rolls take their indices; the clock by default.
     void setIndexSource(std::unique_ptr<names::IndexSource> source);
+    // The About window that "Про программу" shows; it outlives this window's use of it.
+    void setAboutWindow(TForm3* about) { m_about = about; }
 
 private slots:
     void Image1MouseDown();
@@ -35,4 +36,5 @@ private slots:
 private:
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<names::IndexSource> m_indexSource;
+    TForm3* m_about = nullptr;
 };

@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HelpTexts.h"
+#include "PictureBox.h"
+#include "ScriptedSource.h"
+#include "Startup.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+QString spaces(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+// The credits, piece by piece.
+QString expectedAboutText()
+{
+    return spaces(42) + QStringLiteral("\"Тумбарис v.1.3\"") + spaces(101) +
+           QStringLiteral("программу создал:") + spaces(87) + QStringLiteral("Бастрион") +
+           spaces(92) + QStringLiteral("Tarmosk's soft") + spaces(126) +
+           QStringLiteral("07.05.2006") + spaces(123) + spaces(76) + spaces(80) +
+           QStringLiteral("Программа создана в среде Qt поздним вечером от нечего делать.") +
+           spaces(142) + QStringLiteral("Спасибо, что воспользовались нашей продукцией.");
+}
+
+// Runs `open`, which blocks in a modal loop, and `inspect` on the modal window once it shows;
+// then closes that window the way a user would.
+void whileModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect)
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || seen || !modal->isVisible())
+            return;
+        seen = true;
+        inspect(modal);
+        modal->close();
+    });
+    poll.start(10);
+    open();
+    QVERIFY2(seen, "no modal window appeared");
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm3> about;
+    ScriptedSource* source = nullptr;
+
+    void clickDie()
+    {
+        QWidget* die = form->findChild<QWidget*>(QStringLiteral("Image1"));
+        const QPoint at = die->mapTo(form.get(), die->rect().center());
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    }
+    QAction* action(const char* name) { return form->findChild<QAction*>(QLatin1String(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        failOnAnyWarning();
+        QCoreApplication::setApplicationName(QStringLiteral("Tumbaris"));
+        installFontSubstitutes();
+        installRussianQtTranslations();
+    }
+
+    void init()
+    {
+        failOnAnyWarning();
+        form = std::make_unique<TForm1>();
+        about = std::make_unique<TForm3>();
+        form->setAboutWindow(about.get());
+        auto scripted = std::make_unique<ScriptedSource>();
+        source = scripted.get();
+        form->setIndexSource(std::move(scripted));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        about.reset();
+    }
+
+    void contactsMessageIsOneLineOfItsPieces()
+    {
+        const ContactDetails contacts = builtInContacts();
+        const QString message = contactsMessage(contacts);
+        const QString expected =
+            QStringLiteral("Если у Вас возникли вопросы, предложения, или Вам просто нечего "
+                           "делать, Вы можете связаться с разработчиком по телефону: ") +
+            contacts.phone + " " + contacts.name + QStringLiteral(", или Ё-мейлу: ") +
+            contacts.email + spaces(14) +
+            QStringLiteral("кроме того не забудьте посетить наш сайт - ") + contacts.site;
+        QCOMPARE(message, expected);
+        QVERIFY(!message.contains(QLatin1Char('\n')) && !message.contains(QLatin1Char('\r')));
+        QVERIFY(!contacts.phone.isEmpty() && !contacts.name.isEmpty() &&
+                !contacts.email.isEmpty() && !contacts.site.isEmpty());
+    }
+
+    void contactValuesStayAsTyped()
+    {
+        const ContactDetails odd{"<b>+7</b>", "Tom & Jerry", "<a href=\"x\">me</a>", "a&amp;b"};
+        const QString message = contactsMessage(odd);
+        for (const QString& value : {odd.phone, odd.name, odd.email, odd.site})
+            QVERIFY2(message.contains(value), qPrintable(value));
+    }
+
+    void contactsBoxIsTheStandardOne()
+    {
+        whileModal([&] { action("N2")->trigger(); },
+                   [&](QWidget* modal) {
+                       auto* box = qobject_cast<QMessageBox*>(modal);
+                       QVERIFY(box);
+                       QCOMPARE(box->windowTitle(), QStringLiteral("Tumbaris"));
+                       QCOMPARE(box->icon(), QMessageBox::NoIcon);
+                       QCOMPARE(box->text(), contactsMessage(builtInContacts()));
+                       QCOMPARE(box->textFormat(), Qt::PlainText);
+                       QCOMPARE(box->buttons().size(), 1);
+                       QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+                       QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+                       QVERIFY(!box->parentWidget()); // stands in the middle of the screen
+                       auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                       QVERIFY(label);
+                       QCOMPARE(label->textFormat(), Qt::PlainText);
+                       QCOMPARE_LE(label->width(), box->screen()->geometry().width() / 2);
+                       // The main window takes no input meanwhile.
+                       clickDie();
+                       QCOMPARE(source->rolls(), 0);
+                   });
+        QVERIFY(form->isVisible());
+    }
+
+    // Standard buttons and dialogs take Qt's own Russian texts ("OK" stays "OK" in Russian).
+    void qtSpeaksRussian()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    }
+
+    void aboutWindow()
+    {
+        QCOMPARE(about->objectName(), QStringLiteral("TForm3"));
+        QCOMPARE(about->windowTitle(), QStringLiteral("Про программу"));
+        QCOMPARE(about->minimumSize(), QSize(525, 413));
+        QCOMPARE(about->maximumSize(), QSize(525, 413));
+        QCOMPARE(about->pos(), QPoint(264, 152));
+        const Qt::WindowFlags flags = about->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint && flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!about->isVisible());
+
+        auto* emblem = about->findChild<PictureBox*>(QStringLiteral("Image1"));
+        QVERIFY(emblem);
+        QCOMPARE(emblem->geometry(), QRect(184, 16, 153, 177));
+        QVERIFY(!emblem->isTransparent());
+        QCOMPARE(emblem->pixmap().size(), QSize(150, 175));
+        QFile jpeg(QStringLiteral(":/pictures/emblem.jpg"));
+        QVERIFY(jpeg.open(QIODevice::ReadOnly));
+        const QByteArray bytes = jpeg.readAll();
+        QVERIFY(bytes.startsWith("\xFF\xD8"));
+        QVERIFY2(bytes.contains("\xFF\xC0") && !bytes.contains("\xFF\xC2"), "baseline JPEG");
+
+        auto* label = about->findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), QRect(48, 216, 433, 177));
+        QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(label->font().pixelSize(), 11);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(QString(label->text()).remove(QLatin1Char('\n')), expectedAboutText());
+    }
+
+    void aboutTextReadsAsACreditsBlock()
+    {
+        auto* label = about->findChild<QLabel*>(QStringLiteral("Label1"));
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        const QFontMetrics metrics = label->fontMetrics();
+        for (QString line : lines) { // trailing spaces hang unseen past the edge
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            QCOMPARE_LE(metrics.horizontalAdvance(line), label->width());
+        }
+        QCOMPARE_LE(lines.size() * metrics.lineSpacing(), label->height());
+        // Every item stands on a line of its own.
+        const QStringList items =
+            expectedAboutText().split(QRegularExpression(" {2,}"), Qt::SkipEmptyParts);
+        QCOMPARE(items.size(), 7);
+        for (const QString& item : items) {
+            bool alone = false;
+            for (const QString& line : lines)
+                alone |= line.trimmed() == item;
+            QVERIFY2(alone, qPrintable(item));
+        }
+    }
+
+    void aboutIsModalAndComesBackWhereItWasLeft()
+    {
+        QPoint left;
+        whileModal([&] { action("N3")->trigger(); },
+                   [&](QWidget* modal) {
+                       QCOMPARE(modal, about.get());
+                       QVERIFY(about->isModal());
+                       clickDie();
+                       QCOMPARE(source->rolls(), 0);
+                       about->move(300, 210);
+                       left = about->pos();
+                   });
+        QVERIFY(!about->isVisible());
+        QVERIFY(form->isVisible());
+
+        whileModal([&] { action("N3")->trigger(); },
+                   [&](QWidget* modal) {
+                       QCOMPARE(modal, about.get()); // the same window again
+                       QCOMPARE(about->pos(), left);
+                       QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label1"))
+                                    ->text()
+                                    .remove(QLatin1Char('\n')),
+                                expectedAboutText());
+                   });
+        clickDie();
+        QCOMPARE(source->rolls(), 1); // input flows again once it is closed
+    }
+
+    void layOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fits") << "ab cd" << 10 << "ab cd";
+        QTest::newRow("wrap at a single space") << "aaa bbb ccc" << 7 << "aaa bbb \nccc";
+        QTest::newRow("word moves down") << "aaa bbbb" << 7 << "aaa \nbbbb";
+        QTest::newRow("run carried as indent")
+            << "abcdef" + spaces(6) + "gh" << 10 << "abcdef" + spaces(5) + "\n gh";
+        QTest::newRow("run ends exactly at the edge")
+            << "abcd" + spaces(6) + "ef" << 10 << "abcd" + spaces(6) + "\nef";
+        QTest::newRow("run longer than the line")
+            << "ab" + spaces(30) + "cd" << 10
+            << "ab" + spaces(9) + "\n" + spaces(11) + "\n" + spaces(10) + "\ncd";
+        QTest::newRow("word longer than the line") << "abcdefghijklmn" << 10 << "abcdefghij\nklmn";
+        QTest::newRow("long word after text") << "ab abcdefghijkl" << 10 << "ab \nabcdefghij\nkl";
+        QTest::newRow("item kept together") << "ab  cd ef" << 7 << "ab  \ncd ef";
+        QTest::newRow("indent kept for an item that fits")
+            << spaces(3) + "ab" << 10 << spaces(3) + "ab";
+        QTest::newRow("empty") << "" << 10 << "";
+    }
+    void layOut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, expected);
+        const QString laidOut = layOutKeepingIndents(
+            text, width, [](QStringView s) { return static_cast<int>(s.size()); });
+        QCOMPARE(laidOut, expected);
+        QCOMPARE(QString(laidOut).remove(QLatin1Char('\n')), text);
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Unit3.h"
+
+#include "HelpTexts.h"
+#include "ui_Unit3.h"
+
+namespace {
+constexpr QPoint kDesignedPosition(264, 152);
+}
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    // Generated form code drops a top-level window's position.
+    move(kDesignedPosition);
+
+    // The credits are laid out by their runs of spaces: wrap them here, in the label's own font
+    // and width, so that a run broken at a line's end indents the next line.
+    ui->Label1->ensurePolished();
+    const QFontMetrics metrics = ui->Label1->fontMetrics();
+    ui->Label1->setText(layOutKeepingIndents(
+        ui->Label1->text(), ui->Label1->contentsRect().width(),
+        [&metrics](QStringView line) { return metrics.horizontalAdvance(line.toString()); }));
+}
+
+TForm3::~TForm3() = default;
