@@ -8,6 +8,15 @@
 
 namespace art {
 
+QLinearGradient gilding(QPointF from, QPointF to)
+{
+    QLinearGradient g(from, to);
+    g.setColorAt(0, kGoldLight);
+    g.setColorAt(0.45, kGold);
+    g.setColorAt(1, kGoldDark);
+    return g;
+}
+
 QImage canvas(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -18,6 +19,13 @@ struct Picture {
     QImage image;
     Storage storage;
 };
+
+// The gold shared by the frame and the emblem.
+inline const QColor kGoldLight(250, 230, 140);
+inline const QColor kGold(214, 166, 58);
+inline const QColor kGoldDark(126, 88, 22);
+// A gilded surface lit from `from`, shaded towards `to`.
+QLinearGradient gilding(QPointF from, QPointF to);
 
 // A transparent ARGB canvas with antialiasing on, for drawing art before it is keyed.
 QImage canvas(int width, int height);

@@ -19,9 +19,6 @@ namespace {
 constexpr QSizeF kDesign(150, 175); // the emblem's own coordinates
 
 const QColor kOutline(20, 10, 18);
-const QColor kGoldLight(252, 232, 150);
-const QColor kGold(214, 166, 58);
-const QColor kGoldDark(120, 82, 20);
 const QColor kSilverLight(246, 246, 252);
 const QColor kSilverDark(150, 150, 176);
 
@@ -37,15 +34,6 @@ QPainterPath shield(qreal inset)
     path.cubicTo(50, 148, left, 125, left, 88);
     path.closeSubpath();
     return path;
-}
-
-QLinearGradient gilding(const QRectF& r)
-{
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, kGoldLight);
-    g.setColorAt(0.5, kGold);
-    g.setColorAt(1, kGoldDark);
-    return g;
 }
 
 QLinearGradient silvering(const QRectF& r)
@@ -105,7 +93,7 @@ void drawEmblem(QPainter& p, const QRectF& target)
 
     const QRectF whole(QPointF(0, 0), kDesign);
     p.setPen(QPen(kOutline, 2));
-    p.setBrush(gilding(whole));
+    p.setBrush(gilding(whole.topLeft(), whole.bottomRight()));
     p.drawPath(shield(0));
 
     QLinearGradient night(0, 10, 0, 160);

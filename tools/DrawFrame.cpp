@@ -23,19 +23,7 @@ constexpr qreal kCrossing = 15; // centre of the band in a top-left corner piece
 
 const QColor kOutline(11, 7, 9);
 const QColor kField(30, 18, 26);
-const QColor kGoldLight(250, 230, 140);
-const QColor kGold(214, 166, 58);
-const QColor kGoldDark(132, 92, 24);
 const QColor kWindow(192, 192, 192);
-
-QLinearGradient gilding(QPointF from, QPointF to)
-{
-    QLinearGradient g(from, to);
-    g.setColorAt(0, kGoldLight);
-    g.setColorAt(0.45, kGold);
-    g.setColorAt(1, kGoldDark);
-    return g;
-}
 
 // A horizontal run of band from x0 to x1 with its top at y; the motif keeps its phase to x = 0.
 void drawBand(QPainter& p, qreal x0, qreal x1, qreal y, bool motif)
