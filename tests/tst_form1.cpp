@@ -6,7 +6,9 @@
 #include "TestSupport.h"
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -447,6 +449,80 @@ private slots:
         send({Step::DoubleClick, Qt::LeftButton, centre});
         QCOMPARE(source->rolls(), 0);
         QCOMPARE(clientPixels(), before);
+    }
+
+    void accessibility_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("die") << "Image1" << int(QAccessible::Button) << "Бросить кубик" << false;
+        QTest::newRow("prompt 1") << "Label1" << int(QAccessible::StaticText) << "бросьте кубик..."
+                                  << false;
+        QTest::newRow("prompt 2") << "Label2" << int(QAccessible::StaticText) << "...и получите имя"
+                                  << false;
+        QTest::newRow("gender") << "GroupBox1" << int(QAccessible::Grouping) << "Пол" << false;
+        QTest::newRow("male") << "RadioButton1" << int(QAccessible::RadioButton) << "мужское"
+                              << false;
+        QTest::newRow("female") << "RadioButton2" << int(QAccessible::RadioButton) << "женское"
+                                << false;
+        for (int n = 2; n <= 20; ++n)
+            QTest::addRow("Image%d", n)
+                << QStringLiteral("Image%1").arg(n) << int(QAccessible::Graphic) << "" << true;
+    }
+    void accessibility()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, accessibleName);
+        QFETCH(bool, hidden);
+        QAccessibleInterface* iface =
+            QAccessible::queryAccessibleInterface(child(qPrintable(name)));
+        QVERIFY(iface);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Name), accessibleName);
+        QCOMPARE(bool(iface->state().invisible), hidden);
+    }
+
+    void screenReaderRollsWithThePressAction()
+    {
+        auto* name = child<QLabel>("Label3");
+        QAccessibleInterface* die = QAccessible::queryAccessibleInterface(child("Image1"));
+        QVERIFY(die->actionInterface());
+        QVERIFY(die->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        source->queue(1, 2);
+        die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(source->rolls(), 1);
+        QCOMPARE(name->text(), QStringLiteral("Altonaun"));
+        QVERIFY(!child("Image2")->isVisible());
+        QAccessibleInterface* display = QAccessible::queryAccessibleInterface(name);
+        QCOMPARE(display->text(QAccessible::Name), QStringLiteral("Altonaun"));
+        QCOMPARE(display->text(QAccessible::Description), QStringLiteral("Имя персонажа"));
+        // The die still takes no keyboard focus, and no key rolls.
+        QCOMPARE(child("Image1")->focusPolicy(), Qt::NoFocus);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(form.get(), key);
+        QCOMPARE(source->rolls(), 1);
+    }
+
+    void nameCanBeCopiedWithoutChangingTheBox()
+    {
+        auto* name = child<QLabel>("Label3");
+        source->queue(0, 0);
+        clickDie();
+        const QImage before = clientPixels().copy(kNameRect);
+        QTest::mouseDClick(name, Qt::LeftButton, {}, QPoint(20, 20)); // selects the word
+        QVERIFY(name->hasSelectedText());
+        QCOMPARE(name->selectedText(), QStringLiteral("Alakagh"));
+        QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Alakagh"));
+        QCOMPARE(name->geometry(), kNameRect);
+        // Only the selection highlight differs; with nothing selected the box looks as before.
+        name->setSelection(0, 0);
+        QCOMPARE(clientPixels().copy(kNameRect), before);
+        QVERIFY(!(name->focusPolicy() & Qt::TabFocus)); // the gender group stays the only tab stop
     }
 
     void nameBoxIsWhiteAndDieShowsTheWindowThroughItsRedGround()

@@ -222,6 +222,30 @@ private slots:
         }
     }
 
+    // No reachable name spells a common English or (transliterated) Russian obscenity. Roots
+    // are looked for anywhere; short words only where they would be read as a word, at the start.
+    void noReachableNameIsObscene()
+    {
+        const QStringList roots{"fuck",  "fuk",  "shit",  "cunt",  "dick",  "cock",  "piss",
+                                "penis", "twat", "slut",  "whore", "rape",  "porn",  "nigg",
+                                "bitch", "hui",  "huy",   "huj",   "xuy",   "xui",   "pizd",
+                                "blya",  "ebat", "ebal",  "eban",  "suka",  "mudak", "zhop",
+                                "jopa",  "govn", "pidor", "pider", "manda", "droch", "mraz"};
+        const QStringList openings{"ass", "tit", "cum", "sex", "anal", "fag", "dic", "xer"};
+        for (Gender g : {Gender::Male, Gender::Female}) {
+            for (int i = 0; i < names::kRollRange; ++i) {
+                for (int j = 0; j < names::kRollRange; ++j) {
+                    const QString name =
+                        QString::fromStdString(names::composeName(g, i, j)).toLower();
+                    for (const QString& root : roots)
+                        QVERIFY2(!name.contains(root), qPrintable(name));
+                    for (const QString& opening : openings)
+                        QVERIFY2(!name.startsWith(opening), qPrintable(name));
+                }
+            }
+        }
+    }
+
     // Rolls made back to back, each re-seeded from the clock, as fast clicks would be.
     void clockSeededRollsAreUniformAndIndependent()
     {

@@ -2,10 +2,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureBox.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+class PictureBoxAccessible : public QAccessibleWidget {
+public:
+    explicit PictureBoxAccessible(PictureBox* box)
+        : QAccessibleWidget(box, box->isDecorative() ? QAccessible::Graphic : QAccessible::Button)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (box()->isDecorative())
+            state.invisible = true;
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return box()->isDecorative() ? QStringList() : QStringList{pressAction()};
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && !box()->isDecorative())
+            box()->activate();
+    }
+
+private:
+    PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    if (auto* box = qobject_cast<PictureBox*>(object))
+        return new PictureBoxAccessible(box);
+    return nullptr;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    static const bool accessibilityInstalled = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(accessibilityInstalled);
+}
+
+void PictureBox::activate()
+{
+    emit pressed();
+    emit clicked();
+    emit released();
+}
 
 void PictureBox::setPixmap(const QPixmap& pixmap)
 {

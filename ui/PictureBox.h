@@ -18,6 +18,9 @@ class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
     Q_PROPERTY(bool transparent READ isTransparent WRITE setTransparent)
+    // A decorative picture is hidden from assistive technology; any other one is offered to it as
+    // a button whose press action does what a left click does.
+    Q_PROPERTY(bool decorative READ isDecorative WRITE setDecorative)
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -26,6 +29,11 @@ public:
     void setPixmap(const QPixmap& pixmap);
     bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
+    bool isDecorative() const { return m_decorative; }
+    void setDecorative(bool decorative) { m_decorative = decorative; }
+
+    // Everything a left click on the picture brings about, for input that is not a mouse.
+    void activate();
 
     QSize sizeHint() const override;
 
@@ -46,5 +54,6 @@ private:
     QPixmap m_pixmap;
     QImage m_shown; // the picture as painted: the key colour cut out when transparent
     bool m_transparent = false;
+    bool m_decorative = false;
     bool m_clickArmed = false;
 };
