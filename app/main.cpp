@@ -10,6 +10,7 @@ int main(int argc, char** argv)
         return 1;
     Application app(argc, argv);
     QCoreApplication::setApplicationName(applicationTitle(QCoreApplication::applicationFilePath()));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TUMBARIS_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutes();
     installRussianQtTranslations();

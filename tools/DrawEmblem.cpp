@@ -126,6 +126,19 @@ void drawEmblem(QPainter& p, const QRectF& target)
     p.restore();
 }
 
+std::vector<QImage> iconSizes()
+{
+    std::vector<QImage> icons;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QImage icon = canvas(size, size);
+        QPainter p(&icon);
+        drawEmblem(p, QRectF(0, 0, size, size));
+        p.end();
+        icons.push_back(icon);
+    }
+    return icons;
+}
+
 std::vector<Picture> emblemPictures()
 {
     QImage about(static_cast<int>(kDesign.width()), static_cast<int>(kDesign.height()),
@@ -136,13 +149,11 @@ std::vector<Picture> emblemPictures()
         drawEmblem(p, QRectF(0, 0, about.width(), about.height()));
     }
     std::vector<Picture> pictures{{QStringLiteral("emblem.jpg"), about, Storage::BaselineJpeg}};
-    for (int size : {48, 64, 128, 256}) {
-        QImage icon = canvas(size, size);
-        QPainter p(&icon);
-        drawEmblem(p, QRectF(0, 0, size, size));
-        p.end();
-        pictures.push_back({QStringLiteral("icon-%1.png").arg(size), icon,
-                            size == 48 ? Storage::Palette256 : Storage::TrueColour});
+    for (const QImage& icon : iconSizes()) {
+        if (icon.width() < 48)
+            continue;
+        pictures.push_back({QStringLiteral("icon-%1.png").arg(icon.width()), icon,
+                            icon.width() == 48 ? Storage::Palette256 : Storage::TrueColour});
     }
     return pictures;
 }

@@ -21,5 +21,8 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const art::Picture& picture : art::allPictures())
         ok = art::save(picture, out.filePath(picture.fileName)) && ok;
+    const std::vector<QImage> icons = art::iconSizes();
+    ok = art::writeWindowsIcon(out.filePath(QStringLiteral("tumbaris.ico")), icons) && ok;
+    ok = art::writeMacIcon(out.filePath(QStringLiteral("tumbaris.icns")), icons) && ok;
     return ok ? 0 : 1;
 }
