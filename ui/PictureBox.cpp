@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -97,7 +98,10 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (m_shown.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Whole-number screen scales double pixels crisply; fractional ones need smoothing, which is
+    // safe because the key colour is already cut out to real transparency.
+    const qreal scale = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
     painter.setClipRect(rect());
     painter.drawImage(QPoint(0, 0), m_shown);
 }

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main window at the screen scale given by QT_SCALE_FACTOR: pictures, fonts and boxes scale
+// together, and scaling never smears a key colour into a visible fringe.
+
+#include "ScriptedSource.h"
+#include "Startup.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+QRect scaled(const QRect& r, qreal scale)
+{
+    return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale)
+        .toAlignedRect();
+}
+
+bool reddish(QRgb p)
+{
+    return qRed(p) > 140 && qGreen(p) < 100 && qBlue(p) < 100;
+}
+
+bool nearWhite(QRgb p)
+{
+    return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235;
+}
+
+} // namespace
+
+class ScalingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    ScriptedSource* source = nullptr;
+    qreal scale = 1;
+
+    QWidget* child(const char* name) { return form->findChild<QWidget*>(QLatin1String(name)); }
+    QImage clientPixels()
+    {
+        const QPixmap pixmap = form->centralWidget()->grab();
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        failOnAnyWarning();
+        installFontSubstitutes();
+        form = std::make_unique<TForm1>();
+        auto scripted = std::make_unique<ScriptedSource>();
+        source = scripted.get();
+        form->setIndexSource(std::move(scripted));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        scale = form->devicePixelRatioF();
+        QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    }
+    void init() { failOnAnyWarning(); }
+    void cleanupTestCase() { form.reset(); }
+
+    void layoutKeepsItsDesignedUnits()
+    {
+        QCOMPARE(form->centralWidget()->size(), QSize(385, 209));
+        QCOMPARE(child("Label3")->geometry(), QRect(152, 104, 201, 49));
+        QCOMPARE(child("Image1")->geometry(), QRect(32, 80, 100, 100));
+        QCOMPARE(child("Label3")->font().pixelSize(), 37);
+        QCOMPARE(clientPixels().size(), (QSizeF(385, 209) * scale).toSize());
+    }
+
+    void nameBoxStaysWhiteAndWhole()
+    {
+        const QImage pixels = clientPixels();
+        const QRect box = scaled(QRect(152, 104, 201, 49), scale).adjusted(1, 1, -1, -1);
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                QCOMPARE(QColor(pixels.pixel(x, y)), QColor(Qt::white));
+    }
+
+    void noKeyColourFringe()
+    {
+        for (bool pressed : {false, true}) {
+            if (pressed)
+                QTest::mousePress(form->windowHandle(), Qt::LeftButton, {},
+                                  child("Image1")->mapTo(form.get(), QPoint(50, 50)));
+            const QImage pixels = clientPixels();
+            for (int y = 0; y < pixels.height(); ++y)
+                for (int x = 0; x < pixels.width(); ++x)
+                    QVERIFY2(!reddish(pixels.pixel(x, y)),
+                             qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
+            if (pressed)
+                QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {},
+                                    child("Image1")->mapTo(form.get(), QPoint(50, 50)));
+        }
+        const QImage pixels = clientPixels();
+        for (const char* corner : {"Image3", "Image4", "Image5", "Image6"}) {
+            const QRect area = scaled(child(corner)->geometry(), scale) & pixels.rect();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    QVERIFY2(!nearWhite(pixels.pixel(x, y)), corner);
+        }
+    }
+
+    void rollsAndCutsLongNames()
+    {
+        QTest::mouseClick(child("RadioButton2"), Qt::LeftButton);
+        source->queue(63, 10); // twelve letters
+        const QPoint die = child("Image1")->mapTo(form.get(), QPoint(50, 50));
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, die);
+        auto* name = static_cast<QLabel*>(child("Label3"));
+        QCOMPARE(name->text(), QStringLiteral("Pellanbreena"));
+        QCOMPARE(name->geometry(), QRect(152, 104, 201, 49));
+        QVERIFY(!name->wordWrap());
+    }
+};
+
+QTEST_MAIN(ScalingTest)
+#include "tst_scaling.moc"
