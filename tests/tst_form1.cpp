@@ -583,6 +583,17 @@ private slots:
                                 {S::Press, L, in},
                                 {S::Release, L, in}}
             << "pressed released pressed clicked released" << 1;
+        QTest::newRow("left held through a right click stays pressed")
+            << QList<MouseStep>{{S::Press, L, in},
+                                {S::Press, R, in},
+                                {S::Release, R, in},
+                                {S::Release, L, in}}
+            << "pressed pressed clicked released" << 1;
+        QTest::newRow("right held through a left click") << QList<MouseStep>{{S::Press, R, in},
+                                                                             {S::Press, L, in},
+                                                                             {S::Release, L, in},
+                                                                             {S::Release, R, in}}
+                                                         << "pressed pressed clicked released" << 1;
         QTest::newRow("press off the die is not the die's")
             << QList<MouseStep>{{S::Press, L, out}, {S::Move, L, in}, {S::Release, L, in}} << ""
             << 0;

@@ -127,5 +127,6 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         m_clickArmed = false;
     if (click)
         emit clicked();
-    emit released();
+    if (event->buttons() == Qt::NoButton) // the last button that held the control is up
+        emit released();
 }

@@ -12,8 +12,9 @@
 //
 // Mouse delivery: any press emits pressed(). Only a single left press released inside the
 // rectangle emits clicked(), and it comes before the released() of that release. The second
-// press of a double-click is a press without a click. Every release of a button that pressed the
-// control emits released(), wherever the pointer is then.
+// press of a double-click is a press without a click. released() comes when the last button that
+// pressed the control goes up, wherever the pointer is then: the control stays pressed while any
+// button holds it.
 class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
