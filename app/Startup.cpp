@@ -48,8 +48,10 @@ void installRussianQtTranslations()
 
 QIcon applicationIcon()
 {
+    // Title bars and task switchers ask for small sizes; larger ones come from the installed icon
+    // theme, so decoding them at every start would be wasted.
     QIcon icon;
-    for (int size : {48, 64, 128, 256})
+    for (int size : {48, 64})
         icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }

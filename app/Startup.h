@@ -16,7 +16,7 @@ void installFontSubstitutes();
 // Qt's own Russian texts for standard buttons and dialogs, where they are installed.
 void installRussianQtTranslations();
 
-// The emblem at every size it is drawn in.
+// The emblem at the sizes a window icon is shown in.
 QIcon applicationIcon();
 
 // Whether a GUI can start at all; says so on stderr when it cannot.

@@ -192,6 +192,8 @@ private slots:
 
     void aboutTextReadsAsACreditsBlock()
     {
+        about->show(); // the credits are laid out for their first showing
+        QVERIFY(QTest::qWaitForWindowExposed(about.get()));
         auto* label = about->findChild<QLabel*>(QStringLiteral("Label1"));
         const QStringList lines = label->text().split(QLatin1Char('\n'));
         const QFontMetrics metrics = label->fontMetrics();

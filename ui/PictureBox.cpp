@@ -58,28 +58,47 @@ void PictureBox::activate()
     emit released();
 }
 
+QPixmap PictureBox::pixmap() const
+{
+    if (m_pixmap.isNull() && !m_source.isEmpty())
+        m_pixmap.load(m_source);
+    return m_pixmap;
+}
+
+void PictureBox::setSource(const QString& source)
+{
+    m_source = source;
+    m_pixmap = QPixmap();
+    m_shown = QImage();
+    update();
+}
+
 void PictureBox::setPixmap(const QPixmap& pixmap)
 {
+    m_source.clear();
     m_pixmap = pixmap;
-    updateShownImage();
+    m_shown = QImage();
+    update();
 }
 
 void PictureBox::setTransparent(bool transparent)
 {
     m_transparent = transparent;
-    updateShownImage();
+    m_shown = QImage();
+    update();
 }
 
 QSize PictureBox::sizeHint() const
 {
-    return m_pixmap.isNull() ? QSize(100, 100) : m_pixmap.size();
+    const QPixmap picture = pixmap();
+    return picture.isNull() ? QSize(100, 100) : picture.size();
 }
 
-// Keying is done once, into real alpha, so that painting (and any scaling for a high-density
-// screen) blends the edges with the window and never with the key colour.
+// Keying is done once, on the first painting, into real alpha, so that painting (and any scaling
+// for a high-density screen) blends the edges with the window and never with the key colour.
 void PictureBox::updateShownImage()
 {
-    m_shown = m_pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    m_shown = pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     if (m_transparent && !m_shown.isNull()) {
         const QRgb key = m_shown.pixel(0, m_shown.height() - 1);
         for (int y = 0; y < m_shown.height(); ++y) {
@@ -90,11 +109,12 @@ void PictureBox::updateShownImage()
             }
         }
     }
-    update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    if (m_shown.isNull())
+        updateShownImage();
     if (m_shown.isNull())
         return;
     QPainter painter(this);

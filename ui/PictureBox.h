@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 // A picture drawn unscaled from the top-left corner and clipped to the control. A transparent
@@ -18,6 +19,9 @@
 class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
+    // Where the picture comes from; it is read when first needed, so that building a window that
+    // is not shown yet costs no decoding.
+    Q_PROPERTY(QString source READ source WRITE setSource)
     Q_PROPERTY(bool transparent READ isTransparent WRITE setTransparent)
     // A decorative picture is hidden from assistive technology; any other one is offered to it as
     // a button whose press action does what a left click does.
@@ -26,8 +30,10 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    QPixmap pixmap() const { return m_pixmap; }
+    QPixmap pixmap() const;
     void setPixmap(const QPixmap& pixmap);
+    QString source() const { return m_source; }
+    void setSource(const QString& source);
     bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
     bool isDecorative() const { return m_decorative; }
@@ -52,8 +58,9 @@ protected:
 private:
     void updateShownImage();
 
-    QPixmap m_pixmap;
-    QImage m_shown; // the picture as painted: the key colour cut out when transparent
+    QString m_source;
+    mutable QPixmap m_pixmap; // read from m_source on first use
+    QImage m_shown;           // the picture as painted: the key colour cut out when transparent
     bool m_transparent = false;
     bool m_decorative = false;
     bool m_clickArmed = false;

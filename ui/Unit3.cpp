@@ -17,14 +17,21 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
                    Qt::MSWindowsFixedSizeDialogHint);
     // Generated form code drops a top-level window's position.
     move(kDesignedPosition);
+}
 
-    // The credits are laid out by their runs of spaces: wrap them here, in the label's own font
-    // and width, so that a run broken at a line's end indents the next line.
-    ui->Label1->ensurePolished();
-    const QFontMetrics metrics = ui->Label1->fontMetrics();
-    ui->Label1->setText(layOutKeepingIndents(
-        ui->Label1->text(), ui->Label1->contentsRect().width(),
-        [&metrics](QStringView line) { return metrics.horizontalAdvance(line.toString()); }));
+// The credits are laid out by their runs of spaces: wrapped here, in the label's own font and
+// width, so that a run broken at a line's end indents the next line. That waits for the first
+// showing, when the style has settled the font; start-up does not pay for it.
+void TForm3::showEvent(QShowEvent* event)
+{
+    if (!m_creditsLaidOut) {
+        m_creditsLaidOut = true;
+        const QFontMetrics metrics = ui->Label1->fontMetrics();
+        ui->Label1->setText(layOutKeepingIndents(
+            ui->Label1->text(), ui->Label1->contentsRect().width(),
+            [&metrics](QStringView line) { return metrics.horizontalAdvance(line.toString()); }));
+    }
+    QDialog::showEvent(event);
 }
 
 TForm3::~TForm3() = default;

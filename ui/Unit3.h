@@ -18,6 +18,10 @@ public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TForm3> ui;
+    bool m_creditsLaidOut = false;
 };

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Times a program's start-up from outside: starts it, waits for its first top-level window to be
+// mapped and for the window's client area to show the silver background at a probe point, then
+// reads the process's peak resident memory and ends it. Prints "<milliseconds> <peak KiB>".
+// usage: startwatch PROGRAM  (on an X server without a window manager, DISPLAY set)
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+long peakKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+bool silverAt(Display* display, Window window, int x, int y)
+{
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel == 0xc0c0c0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "startwatch: no X display\n");
+        return 2;
+    }
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    Window mapped = 0;
+    while (!mapped) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && !event.xmap.override_redirect)
+            mapped = event.xmap.window;
+    }
+    // The probe: the client area's bottom-right corner region is plain silver in both programs.
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, mapped, &attributes);
+    const int x = attributes.width - 30, y = attributes.height - 3;
+    while (!silverAt(display, mapped, x, y))
+        usleep(200);
+    const auto elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    const long peak = peakKiB(child);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    std::printf("%.1f %ld\n", elapsed.count(), peak);
+    XCloseDisplay(display);
+    return 0;
+}

@@ -1,0 +1,61 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the benchmarks and prints one table of figures: start-up time and peak memory against a
+# bare Qt program of the same shape (alternating runs, medians), and the roll, the click handler
+# and the building of the windows (Google Benchmark, medians of repetitions).
+# usage: tools/bench.sh [RUNS]   (RUNS start-ups of each program, 21 by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/packages.sh
+# shellcheck disable=SC2086
+ensure_packages $BUILD_PACKAGES xvfb xauth libbenchmark-dev libx11-dev
+runs=${1:-21}
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTUMBARIS_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench -j "$(nproc)" >/dev/null
+
+display=""
+for n in $(seq 140 179); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display
+sleep 1
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+: >"build-bench/startup.txt"
+for _ in $(seq "$runs"); do # alternate, so that drift in the machine falls on both alike
+    echo "program $(build-bench/tumbaris-startwatch build-bench/tumbaris 2>/dev/null)" >>build-bench/startup.txt
+    echo "floor $(build-bench/tumbaris-startwatch build-bench/tumbaris-floor 2>/dev/null)" >>build-bench/startup.txt
+done
+program_ms=$(awk '$1=="program" {print $2}' build-bench/startup.txt | median)
+floor_ms=$(awk '$1=="floor" {print $2}' build-bench/startup.txt | median)
+program_kib=$(awk '$1=="program" {print $3}' build-bench/startup.txt | median)
+floor_kib=$(awk '$1=="floor" {print $3}' build-bench/startup.txt | median)
+
+build-bench/tumbaris-bench --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null >build-bench/micro.csv
+micro() { # the median in nanoseconds
+    awk -F, -v n="\"$1_median\"" '$1 == n { f = ($5 == "ns") ? 1 : ($5 == "us") ? 1e3 : ($5 == "ms") ? 1e6 : 1e9; printf "%.1f", $3 * f }' build-bench/micro.csv
+}
+roll=$(micro rollInNameCode)
+click=$(micro clickHandler)
+both=$(micro buildBothWindows)
+empty=$(micro buildEmptyMainWindow)
+
+printf '\n%-34s %14s %14s %10s %s\n' "figure" "Тумбарис" "floor" "ratio" "target"
+printf '%-34s %14s %14s %10s %s\n' "start-up to painted window (ms)" "$program_ms" "$floor_ms" \
+    "$(awk -v a="$program_ms" -v b="$floor_ms" 'BEGIN {printf "%.2fx", a / b}')" "<= 1.10x"
+printf '%-34s %14s %14s %10s %s\n' "peak memory at start-up (MiB)" \
+    "$(awk -v a="$program_kib" 'BEGIN {printf "%.1f", a / 1024}')" \
+    "$(awk -v b="$floor_kib" 'BEGIN {printf "%.1f", b / 1024}')" \
+    "$(awk -v a="$program_kib" -v b="$floor_kib" 'BEGIN {printf "%+.1f MiB", (a - b) / 1024}')" "<= +4 MiB"
+printf '%-34s %14s %14s %10s %s\n' "one roll, name code (ns)" "$roll" "-" "-" "< 200 ns"
+printf '%-34s %14s %14s %10s %s\n' "click handler with display (ns)" "$click" "-" "-" "< 50000 ns"
+printf '%-34s %14s %14s %10s %s\n' "build both windows (us)" \
+    "$(awk -v a="$both" 'BEGIN {printf "%.0f", a / 1000}')" \
+    "$(awk -v b="$empty" 'BEGIN {printf "%.0f", b / 1000}')" \
+    "$(awk -v a="$both" -v b="$empty" 'BEGIN {printf "%.1fx", a / b}')" "-"
+echo "($runs start-ups each, alternating; micro-benchmarks: medians of 7 repetitions)"
