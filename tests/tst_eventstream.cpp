@@ -13,10 +13,13 @@
 #include "TestSupport.h"
 #include "Unit1.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
+#include <limits>
 #include <optional>
 #include <random>
 #include <set>
@@ -179,11 +182,14 @@ bool wellFormed(const QList<Event>& events)
     return true;
 }
 
-// Drops chunks of the failing sequence, ever smaller, for as long as it still fails.
+// Drops chunks of the failing sequence, ever smaller, for as long as it still fails, within a
+// bounded number of replays.
 QList<Event> shrink(Replay& replay, QList<Event> events)
 {
-    for (qsizetype chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
-        for (qsizetype start = 0; start + chunk <= events.size();) {
+    int replays = 60;
+    for (qsizetype chunk = events.size() / 2; chunk >= 1 && replays > 0; chunk /= 2) {
+        for (qsizetype start = 0; start + chunk <= events.size() && replays > 0;) {
+            --replays;
             QList<Event> candidate = events;
             candidate.remove(start, chunk);
             if (wellFormed(candidate) && replay.run(candidate))
@@ -201,7 +207,14 @@ class EventStreamTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        // Dragging the selected name out of its box runs the platform's drag loop, which starts
+        // after a real-time delay; it is outside what these invariants model, so keep it off.
+        QGuiApplication::styleHints()->setStartDragTime(std::numeric_limits<int>::max());
+        QGuiApplication::styleHints()->setStartDragDistance(100000);
+    }
     void init() { failOnAnyWarning(); }
 
     void randomMouseStreamsKeepTheInvariants()
@@ -218,6 +231,10 @@ private slots:
         const auto failure = replay.run(events);
         if (!failure)
             return;
+        qInfo("seed %u: %s after event %lld; shrinking", seed, qPrintable(failure->second),
+              static_cast<long long>(failure->first));
+        for (qsizetype k = std::max<qsizetype>(0, failure->first - 8); k <= failure->first; ++k)
+            qInfo("  %lld: %s", static_cast<long long>(k), qPrintable(describe(events[k])));
         const QList<Event> shortest = shrink(replay, events.first(failure->first + 1));
         QStringList steps;
         for (const Event& e : shortest)
