@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureBox.h"
-#include "ScriptedSource.h"
+#include "ScriptedForm.h"
 #include "Startup.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -103,11 +103,7 @@ private slots:
     void init()
     {
         failOnAnyWarning();
-        form = std::make_unique<TForm1>();
-        auto scripted = std::make_unique<ScriptedSource>();
-        source = scripted.get();
-        form->setIndexSource(std::move(scripted));
-        form->show();
+        form = showScriptedForm(source);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 

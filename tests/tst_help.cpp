@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpTexts.h"
 #include "PictureBox.h"
-#include "ScriptedSource.h"
+#include "ScriptedForm.h"
 #include "Startup.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -87,13 +87,9 @@ private slots:
     void init()
     {
         failOnAnyWarning();
-        form = std::make_unique<TForm1>();
         about = std::make_unique<TForm3>();
+        form = showScriptedForm(source);
         form->setAboutWindow(about.get());
-        auto scripted = std::make_unique<ScriptedSource>();
-        source = scripted.get();
-        form->setIndexSource(std::move(scripted));
-        form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 

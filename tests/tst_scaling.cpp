@@ -4,7 +4,7 @@
 // The main window at the screen scale given by QT_SCALE_FACTOR: pictures, fonts and boxes scale
 // together, and scaling never smears a key colour into a visible fringe.
 
-#include "ScriptedSource.h"
+#include "ScriptedForm.h"
 #include "Startup.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -51,11 +51,7 @@ private slots:
     {
         failOnAnyWarning();
         installFontSubstitutes();
-        form = std::make_unique<TForm1>();
-        auto scripted = std::make_unique<ScriptedSource>();
-        source = scripted.get();
-        form->setIndexSource(std::move(scripted));
-        form->show();
+        form = showScriptedForm(source);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         scale = form->devicePixelRatioF();
         QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
