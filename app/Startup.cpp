@@ -5,15 +5,15 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
 QString applicationTitle(const QString& executablePath)
 {
-    const qsizetype slash =
-        executablePath.lastIndexOf(QRegularExpression(QStringLiteral("[/\\\\]")));
+    const qsizetype slash = std::max(executablePath.lastIndexOf(QLatin1Char('/')),
+                                     executablePath.lastIndexOf(QLatin1Char('\\')));
     QString name = executablePath.mid(slash + 1);
     if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0)
         name.truncate(dot);
