@@ -4,15 +4,13 @@
 // Micro-benchmarks: one roll in the name code alone, the whole click handler with the name
 // display update, and building the windows from their descriptions against an empty window.
 
+#include "FloorWindow.h"
 #include "NameRoll.h"
 #include "Startup.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
 #include <QApplication>
-#include <QLayout>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QMetaObject>
 #include <benchmark/benchmark.h>
 
@@ -45,35 +43,20 @@ void buildBothWindows(benchmark::State& state)
 }
 BENCHMARK(buildBothWindows)->Unit(benchmark::kMicrosecond);
 
-void buildMainWindow(benchmark::State& state)
+template <typename Window> void buildWindow(benchmark::State& state)
 {
     for (auto _ : state) {
-        TForm1 form1;
-        benchmark::DoNotOptimize(&form1);
+        Window window;
+        benchmark::DoNotOptimize(&window);
     }
 }
-BENCHMARK(buildMainWindow)->Unit(benchmark::kMicrosecond);
-
-void buildAboutWindow(benchmark::State& state)
-{
-    for (auto _ : state) {
-        TForm3 form3;
-        benchmark::DoNotOptimize(&form3);
-    }
-}
-BENCHMARK(buildAboutWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(buildWindow, TForm1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(buildWindow, TForm3)->Unit(benchmark::kMicrosecond);
 
 void buildEmptyMainWindow(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QMainWindow window;
-        window.menuBar()->addMenu(QStringLiteral("Справка"))->addAction(QStringLiteral("Контакты"));
-        auto* client = new QWidget;
-        client->setFixedSize(385, 209);
-        window.setCentralWidget(client);
-        window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-        benchmark::DoNotOptimize(&window);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildFloorWindow());
 }
 BENCHMARK(buildEmptyMainWindow)->Unit(benchmark::kMicrosecond);
 

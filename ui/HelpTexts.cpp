@@ -45,6 +45,7 @@ QString layOutKeepingIndents(const QString& text, int maxWidth,
         }
     };
     const QString itemGap(2, QLatin1Char(' '));
+    const auto endOf = [&text](qsizetype at) { return at < 0 ? text.size() : at; };
 
     qsizetype i = 0;
     qsizetype spacesBefore = 2; // the text opens an item
@@ -62,15 +63,11 @@ QString layOutKeepingIndents(const QString& text, int maxWidth,
         // Words joined by single spaces make an item; an item that does not fit where it would
         // start begins a line of its own.
         if (spacesBefore >= 2) {
-            qsizetype itemEnd = text.indexOf(itemGap, i);
-            if (itemEnd < 0)
-                itemEnd = text.size();
+            const qsizetype itemEnd = endOf(text.indexOf(itemGap, i));
             if (!line.isEmpty() && !fits(QStringView(text).mid(i, itemEnd - i)))
                 breakLine();
         }
-        qsizetype end = text.indexOf(QLatin1Char(' '), i);
-        if (end < 0)
-            end = text.size();
+        const qsizetype end = endOf(text.indexOf(QLatin1Char(' '), i));
         placeWord(QStringView(text).mid(i, end - i));
         i = end;
         spacesBefore = 0;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "FixedWindow.h"
 #include "HelpTexts.h"
 #include "Unit3.h"
 #include "ui_Unit1.h"
@@ -21,13 +22,8 @@ TForm1::TForm1(QWidget* parent)
     // The two prompts take the width of their text in whatever face stands in for theirs.
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();
-    // A fixed window offers only the system menu and the close button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // Generated form code drops a top-level window's position.
-    move(kDesignedPosition);
+    setUpFixedWindow(this, Qt::Window, kDesignedPosition);
 }
 
 TForm1::~TForm1() = default;

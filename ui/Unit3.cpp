@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit3.h"
 
+#include "FixedWindow.h"
 #include "HelpTexts.h"
 #include "ui_Unit3.h"
 
@@ -12,11 +13,7 @@ constexpr QPoint kDesignedPosition(264, 152);
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    // Generated form code drops a top-level window's position.
-    move(kDesignedPosition);
+    setUpFixedWindow(this, Qt::Dialog, kDesignedPosition);
 }
 
 // The credits are laid out by their runs of spaces: wrapped here, in the label's own font and
