@@ -13,3 +13,22 @@ inline void failOnAnyWarning()
     QTest::failOnWarning(QRegularExpression(
         QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\))")));
 }
+
+// For tests that open popup menus and send the pointer's events where a display's grab sends
+// them: the offscreen platform cannot raise or grab, and QTest remarks on every event that lies
+// outside the window it goes to, which is just what a grab does. Those remarks are dropped before
+// the test sees them; every other message goes on as before.
+inline void dropGrabRemarks()
+{
+    static QtMessageHandler next = nullptr;
+    static const QRegularExpression remark(
+        QStringLiteral("^(This plugin does not support (raise\\(\\)|grabbing the (keyboard|mouse))|"
+                       "Mouse event at -?\\d+, -?\\d+ occurs outside target window)"));
+    if (next)
+        return;
+    next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type != QtWarningMsg || !remark.match(message).hasMatch())
+                next(type, context, message);
+        });
+}

@@ -86,6 +86,7 @@ class Form1Test : public QObject {
             QTest::mouseDClick(window, s.button, {}, at);
             break;
         }
+        QCoreApplication::sendPostedEvents(); // whatever the event left for the loop to do
     }
     void clickDie()
     {
@@ -579,17 +580,26 @@ private slots:
                                 {S::Press, L, in},
                                 {S::Release, L, in}}
             << "pressed released pressed clicked released" << 1;
-        QTest::newRow("left held through a right click stays pressed")
+        // Every release that reaches the die lifts it, whatever else is still held.
+        QTest::newRow("left held through a right click")
             << QList<MouseStep>{{S::Press, L, in},
                                 {S::Press, R, in},
                                 {S::Release, R, in},
                                 {S::Release, L, in}}
-            << "pressed pressed clicked released" << 1;
-        QTest::newRow("right held through a left click") << QList<MouseStep>{{S::Press, R, in},
-                                                                             {S::Press, L, in},
-                                                                             {S::Release, L, in},
-                                                                             {S::Release, R, in}}
-                                                         << "pressed pressed clicked released" << 1;
+            << "pressed pressed released clicked released" << 1;
+        QTest::newRow("right held through a left click")
+            << QList<MouseStep>{{S::Press, R, in},
+                                {S::Press, L, in},
+                                {S::Release, L, in},
+                                {S::Release, R, in}}
+            << "pressed pressed clicked released released" << 1;
+        QTest::newRow("left held, right pressed on the die and released off it")
+            << QList<MouseStep>{{S::Press, L, in},
+                                {S::Press, R, in},
+                                {S::Move, R, out},
+                                {S::Release, R, out},
+                                {S::Release, L, out}}
+            << "pressed pressed released released" << 0;
         QTest::newRow("press off the die is not the die's")
             << QList<MouseStep>{{S::Press, L, out}, {S::Move, L, in}, {S::Release, L, in}} << ""
             << 0;
@@ -604,8 +614,11 @@ private slots:
         connect(die, &PictureBox::pressed, this, [&] { log << "pressed"; });
         connect(die, &PictureBox::clicked, this, [&] { log << "clicked"; });
         connect(die, &PictureBox::released, this, [&] { log << "released"; });
-        // The pressed die shows from each press on the die until the release that ends it.
-        connect(die, &PictureBox::clicked, this, [&] { QVERIFY(child("Image2")->isVisible()); });
+        // The pressed die shows from each press on the die until the next release on it.
+        connect(die, &PictureBox::clicked, this, [&] {
+            QCOMPARE(child("Image2")->isVisible(),
+                     log.size() > 1 && log[log.size() - 2] == "pressed");
+        });
 
         for (const MouseStep& s : steps) {
             send(s);

@@ -9,10 +9,13 @@
 #include "Unit3.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -101,18 +104,17 @@ private slots:
 
     void contactsMessageIsOneLineOfItsPieces()
     {
-        const ContactDetails contacts = builtInContacts();
-        const QString message = contactsMessage(contacts);
-        const QString expected =
-            QStringLiteral("Если у Вас возникли вопросы, предложения, или Вам просто нечего "
-                           "делать, Вы можете связаться с разработчиком по телефону: ") +
-            contacts.phone + " " + contacts.name + QStringLiteral(", или Ё-мейлу: ") +
-            contacts.email + spaces(14) +
-            QStringLiteral("кроме того не забудьте посетить наш сайт - ") + contacts.site;
-        QCOMPARE(message, expected);
-        QVERIFY(!message.contains(QLatin1Char('\n')) && !message.contains(QLatin1Char('\r')));
-        QVERIFY(!contacts.phone.isEmpty() && !contacts.name.isEmpty() &&
-                !contacts.email.isEmpty() && !contacts.site.isEmpty());
+        const ContactDetails contacts{QStringLiteral("+7 (000) 123-45-67"),
+                                      QStringLiteral("Бастрион"), QStringLiteral("b@example.org"),
+                                      QStringLiteral("www.example.org")};
+        QCOMPARE(contactsMessage(contacts),
+                 QStringLiteral("Если у Вас возникли вопросы, предложения, или Вам просто нечего "
+                                "делать, Вы можете связаться с разработчиком по телефону: +7 (000) "
+                                "123-45-67 Бастрион, или Ё-мейлу: b@example.org              кроме "
+                                "того не забудьте посетить наш сайт - www.example.org"));
+        const ContactDetails built = builtInContacts();
+        QVERIFY(!built.phone.isEmpty() && !built.name.isEmpty() && !built.email.isEmpty() &&
+                !built.site.isEmpty());
     }
 
     void contactValuesStayAsTyped()
@@ -146,6 +148,71 @@ private slots:
                        QCOMPARE(source->rolls(), 0);
                    });
         QVERIFY(form->isVisible());
+    }
+
+    void helpWindowsLiftThePressedDieAndShutOutTheDie_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Контакты") << QStringLiteral("N2");
+        QTest::newRow("Про программу") << QStringLiteral("N3");
+    }
+    void helpWindowsLiftThePressedDieAndShutOutTheDie()
+    {
+        QFETCH(QString, item);
+        auto* die = form->findChild<PictureBox*>(QStringLiteral("Image1"));
+        QWidget* pressedDie = form->findChild<QWidget*>(QStringLiteral("Image2"));
+        const QPoint onDie = die->mapTo(form.get(), die->rect().center());
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, onDie);
+        QVERIFY(pressedDie->isVisible());
+        whileModal([&] { action(qPrintable(item))->trigger(); },
+                   [&](QWidget*) {
+                       QVERIFY(!pressedDie->isVisible());
+                       clickDie();
+                       QAccessible::queryAccessibleInterface(die)->actionInterface()->doAction(
+                           QAccessibleActionInterface::pressAction());
+                       QCOMPARE(source->rolls(), 0);
+                       QVERIFY(!pressedDie->isVisible());
+                   });
+        // The press the window cut short ends without a click.
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, onDie);
+        QVERIFY(!pressedDie->isVisible());
+        QCOMPARE(source->rolls(), 0);
+        clickDie();
+        QCOMPARE(source->rolls(), 1);
+    }
+
+    // A screen reader's press on a Help item gets its answer at once; the window opens after.
+    void helpItemsAnswerAScreenReaderAtOnce_data()
+    {
+        helpWindowsLiftThePressedDieAndShutOutTheDie_data();
+    }
+    void helpItemsAnswerAScreenReaderAtOnce()
+    {
+        QFETCH(QString, item);
+        QAccessibleInterface* menu =
+            QAccessible::queryAccessibleInterface(form->findChild<QMenu*>(QStringLiteral("N1")));
+        QAccessibleInterface* entry = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i)
+            if (menu->child(i)->object() == action(qPrintable(item)))
+                entry = menu->child(i);
+        QVERIFY(entry);
+        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        QCOMPARE(entry->text(QAccessible::Name), action(qPrintable(item))->text());
+        QCOMPARE(entry->parent()->object(), menu->object());
+        QCOMPARE(entry->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        bool opened = false;
+        whileModal(
+            [&] {
+                entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QVERIFY(!opened); // back before anything opened
+                QVERIFY(!QApplication::activeModalWidget());
+                QTRY_VERIFY(opened);
+            },
+            [&](QWidget* modal) {
+                opened = true;
+                QCOMPARE(modal == about.get(), item == QLatin1String("N3"));
+            });
     }
 
     // Standard buttons and dialogs take Qt's own Russian texts ("OK" stays "OK" in Russian).

@@ -3,6 +3,7 @@
 #include "PictureBox.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -28,6 +29,10 @@ public:
     }
     void doAction(const QString& action) override
     {
+        // A window under a modal one takes no clicks, and so no presses from a screen reader.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != box()->window())
+            return;
         if (action == pressAction() && !box()->isDecorative())
             box()->activate();
     }
@@ -130,13 +135,13 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_clickArmed = true;
-    emit pressed();
+    beginPress();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
 {
     m_clickArmed = false;
-    emit pressed();
+    beginPress();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
@@ -147,6 +152,51 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         m_clickArmed = false;
     if (click)
         emit clicked();
-    if (event->buttons() == Qt::NoButton) // the last button that held the control is up
-        emit released();
+    endPress();
+}
+
+// While pressed, the control watches the whole application's mouse releases: the one that lifts
+// the last button may never reach it.
+void PictureBox::beginPress()
+{
+    if (!m_pressed)
+        qApp->installEventFilter(this);
+    m_pressed = true;
+    emit pressed();
+}
+
+void PictureBox::endPress()
+{
+    if (m_pressed)
+        qApp->removeEventFilter(this);
+    m_pressed = false;
+    emit released();
+}
+
+void PictureBox::endPressIfButtonsUp()
+{
+    if (m_pressed && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        m_clickArmed = false;
+        endPress();
+    }
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window hears of every release first, before Qt decides which widget, if any, gets it. The
+    // check waits until that is settled, so that a release the control does get is handled as a
+    // release, click first.
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType())
+        QMetaObject::invokeMethod(this, &PictureBox::endPressIfButtonsUp, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    // Under a modal window the control can hear no release: the press ends here.
+    if (event->type() == QEvent::WindowBlocked && m_pressed) {
+        m_clickArmed = false;
+        endPress();
+    }
+    return QWidget::event(event);
 }

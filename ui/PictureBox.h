@@ -11,11 +11,19 @@
 // picture leaves out every pixel of the colour of its bottom-left pixel, so the window shows
 // through there; the whole rectangle still takes the mouse.
 //
-// Mouse delivery: any press emits pressed(). Only a single left press released inside the
-// rectangle emits clicked(), and it comes before the released() of that release. The second
-// press of a double-click is a press without a click. released() comes when the last button that
-// pressed the control goes up, wherever the pointer is then: the control stays pressed while any
-// button holds it.
+// Mouse delivery: any press emits pressed(), any release that reaches the control emits
+// released(). Only a single left press released inside the rectangle emits clicked(), and it
+// comes before the released() of that release. The second press of a double-click is a press
+// without a click.
+//
+// A press is also over when the mouse has no button down any more, wherever its release went:
+// Qt hands a release to whatever lies under the pointer when the press was not the first button
+// down, swallows the release of a press that closed a popup menu, and gives a window under a
+// modal one no input at all. The control then emits released() all the same, so it is never
+// left pressed with every button up.
+//
+// A picture that lets the mouse through passes every mouse event on to whatever lies beneath: a
+// pressed die drawn over the die must not catch the presses and releases meant for the die.
 class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
@@ -26,6 +34,7 @@ class PictureBox : public QWidget {
     // A decorative picture is hidden from assistive technology; any other one is offered to it as
     // a button whose press action does what a left click does.
     Q_PROPERTY(bool decorative READ isDecorative WRITE setDecorative)
+    Q_PROPERTY(bool letsMouseThrough READ letsMouseThrough WRITE setLetsMouseThrough)
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -38,6 +47,11 @@ public:
     void setTransparent(bool transparent);
     bool isDecorative() const { return m_decorative; }
     void setDecorative(bool decorative) { m_decorative = decorative; }
+    bool letsMouseThrough() const { return testAttribute(Qt::WA_TransparentForMouseEvents); }
+    void setLetsMouseThrough(bool through)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents, through);
+    }
 
     // Everything a left click on the picture brings about, for input that is not a mouse.
     void activate();
@@ -50,6 +64,8 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -57,6 +73,9 @@ protected:
 
 private:
     void updateShownImage();
+    void beginPress();
+    void endPress();
+    void endPressIfButtonsUp();
 
     QString m_source;
     mutable QPixmap m_pixmap; // read from m_source on first use
@@ -64,4 +83,5 @@ private:
     bool m_transparent = false;
     bool m_decorative = false;
     bool m_clickArmed = false;
+    bool m_pressed = false; // between a pressed() and its released()
 };

@@ -4,6 +4,7 @@
 
 #include "FixedWindow.h"
 #include "HelpTexts.h"
+#include "MenuItemAccessible.h"
 #include "Unit3.h"
 #include "ui_Unit1.h"
 
@@ -18,6 +19,7 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
       m_indexSource(std::make_unique<names::ClockSeededSource>())
 {
+    installMenuItemAccessibility();
     ui->setupUi(this);
     // The two prompts take the width of their text in whatever face stands in for theirs.
     ui->Label1->adjustSize();

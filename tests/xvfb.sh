@@ -1,0 +1,40 @@
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests that need an X screen. start_xvfb starts a private Xvfb and exports its
+# DISPLAY; Xvfb picks a free display number itself and reports it (-displayfd), so tests running
+# in parallel never race for one. stop_xvfb ends it. poll waits for a condition, a tenth of a
+# second at a time, instead of sleeping a fixed time: poll SECONDS COMMAND...
+
+poll() {
+    local tries=$(($1 * 10))
+    shift
+    while [ "$tries" -gt 0 ]; do
+        "$@" && return 0
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    return 1
+}
+
+_xvfb_pid=""
+_xvfb_dir=""
+start_xvfb() {
+    _xvfb_dir=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$_xvfb_dir/display" \
+        >"$_xvfb_dir/log" 2>&1 &
+    _xvfb_pid=$!
+    if ! poll 10 test -s "$_xvfb_dir/display"; then
+        echo "FAIL: Xvfb did not start" >&2
+        cat "$_xvfb_dir/log" >&2
+        return 1
+    fi
+    DISPLAY=":$(tr -d '[:space:]' <"$_xvfb_dir/display")"
+    export DISPLAY
+}
+
+stop_xvfb() {
+    [ -n "$_xvfb_pid" ] && kill "$_xvfb_pid" 2>/dev/null && wait "$_xvfb_pid" 2>/dev/null
+    [ -n "$_xvfb_dir" ] && rm -rf "$_xvfb_dir"
+    _xvfb_pid=""
+    _xvfb_dir=""
+}
