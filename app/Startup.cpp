@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QStringDecoder>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -38,12 +39,19 @@ void installFontSubstitutes()
 
 void installRussianQtTranslations()
 {
+    // Qt's folder of translations where the system has one; the copy built into the program
+    // where it has none (Windows).
+    const QString folders[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                               QStringLiteral(":/translations")};
     auto* translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    for (const QString& folder : folders) {
+        if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                             QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    }
+    delete translator;
 }
 
 QIcon applicationIcon()
@@ -55,6 +63,19 @@ QIcon applicationIcon()
         icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }
+
+namespace {
+
+// An exception's text: UTF-8 where it is valid UTF-8 (ours and the standard library's), else the
+// system's own encoding (which is UTF-8 too on Linux and macOS, but not on Windows).
+QString exceptionText(const char* what)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(QByteArrayView(what));
+    return utf8.hasError() ? QString::fromLocal8Bit(what) : text;
+}
+
+} // namespace
 
 bool displayAvailable()
 {
@@ -78,7 +99,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, applicationName(), QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, applicationName(), exceptionText(error.what()));
     } catch (...) {
         QMessageBox::critical(nullptr, applicationName(), QStringLiteral("Неизвестная ошибка."));
     }

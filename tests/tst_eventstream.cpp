@@ -242,6 +242,7 @@ public:
                 later();
                 return;
             }
+            QCoreApplication::sendPostedEvents(); // what the last event left for the loop to do
             if (next > 0 && !m_failure)
                 check(next - 1);
             if (thenClickRolls && next == events.size() && !m_failure) {
@@ -696,6 +697,7 @@ private slots:
 
     void randomStreamsKeepTheInvariants()
     {
+        // Under an emulator every event costs far more; TUMBARIS_STREAM_EVENTS shortens the run.
         const quint32 seed = qEnvironmentVariableIsSet("TUMBARIS_STREAM_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("TUMBARIS_STREAM_SEED"))
                                  : 20261215u;

@@ -19,3 +19,6 @@ ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+
+# The Windows program and its tests, under Wine (the first run on a machine builds Qt for Windows).
+tools/test-windows.sh

@@ -163,6 +163,9 @@ void PictureBox::beginPress()
         qApp->installEventFilter(this);
     m_pressed = true;
     emit pressed();
+    // A press that closed a popup menu reaches the control late, as a replay that Qt posts for
+    // it; by then its button may be up already, and no release is left to come.
+    QMetaObject::invokeMethod(this, &PictureBox::endPressIfButtonsUp, Qt::QueuedConnection);
 }
 
 void PictureBox::endPress()

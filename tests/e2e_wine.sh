@@ -1,0 +1,74 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# End to end, the Windows program under Wine on an X screen: start tumbaris.exe, click the die,
+# see a name in the name box, open and close the About window, close the main window, and expect
+# exit code 0. Runs on the DISPLAY and WINEPREFIX it is given (tools/test-windows.sh sets both up).
+# usage: e2e_wine.sh PATH_TO_TUMBARIS_EXE
+set -euo pipefail
+. "$(dirname "$0")/xvfb.sh"
+program=$(realpath "$1")
+work=$(mktemp -d)
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "$work/screen.png" 2>/dev/null && cp "$work/screen.png" /tmp/e2e_wine_failure.png &&
+        echo "screen saved in /tmp/e2e_wine_failure.png" >&2
+    exit 1
+}
+
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+shown() { [ -n "$(visible "$1")" ]; }
+gone() { [ -z "$(visible "$1")" ]; }
+running() { kill -0 "$app" 2>/dev/null; }
+
+wine "$program" >"$work/app.log" 2>&1 &
+app=$!
+poll 60 shown '^Тумбарис$' || fail "the main window did not appear"
+window=$(visible '^Тумбарис$')
+info=$(xwininfo -id "$window")
+X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+WIDTH=$(awk '/^ *Width/ {print $NF}' <<<"$info")
+HEIGHT=$(awk '/^ *Height/ {print $NF}' <<<"$info")
+menu=$((HEIGHT - 209))
+[ "$WIDTH" -eq 385 ] || fail "client width $WIDTH, expected 385"
+[ "$menu" -gt 0 ] || fail "no room for the menu bar: height $HEIGHT"
+
+# Dark pixels in the name box on screen.
+name_box_ink() {
+    import -window root -crop "201x49+$((X + 152))+$((Y + menu + 104))" +repage "$work/box.png"
+    convert "$work/box.png" -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+white_box() { [ "$(name_box_ink)" -eq 0 ]; }
+inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
+poll 10 white_box || fail "the name box is not empty and white at start"
+
+xdotool mousemove "$((X + 82))" "$((Y + menu + 130))" click 1
+poll 10 inked_box || fail "no name appeared after clicking the die"
+
+# The About window, from the Help menu by the mouse; Escape closes it.
+xdotool mousemove "$((X + 30))" "$((Y + menu / 2))" click 1
+
+sleep 0.5
+xdotool key Down Down Return
+poll 20 shown '^Про программу$' || fail "the About window did not appear"
+xdotool key Escape
+poll 20 gone '^Про программу$' || fail "the About window did not close"
+kill -0 "$app" 2>/dev/null || fail "closing the About window ended the program"
+
+# Alt+F4 on the main window, as a Windows user closes it.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key alt+F4
+poll 30 eval '! running' || fail "the program is still running after Alt+F4"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "exit code $status"
+echo "tumbaris.exe under Wine: rolled a name, showed the About window, exited with 0"

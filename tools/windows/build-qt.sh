@@ -1,0 +1,52 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds a static Qt for 64-bit Windows from Debian's own qt6-base source package, once per
+# machine, into a cache folder outside the work tree; prints that folder. The folder's name
+# carries the Qt version and a digest of the options below, so a change to them builds afresh.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/../packages.sh"
+ensure_packages $WINDOWS_BUILD_PACKAGES
+ensure_deb_src
+
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+-].*//')"
+
+# Only what the program and its tests use: Core, Gui, Widgets and Test, the windows and offscreen
+# platforms, PNG and JPEG. The bundled image libraries make the result depend on nothing of
+# Debian's; the WinTab headers are missing from Debian's tarball, hence no tablet events.
+qt_options=(
+    -static -static-runtime -release -optimize-size -gc-binaries
+    -nomake examples -nomake tests
+    -no-opengl -no-dbus -no-icu -no-glib -no-feature-vulkan -no-feature-tabletevent
+    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
+    -no-feature-concurrent
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+)
+key="$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$(cat "$here/mingw-w64-x86_64.cmake")" |
+    sha256sum | cut -c1-12)"
+cache="${TUMBARIS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tumbaris}"
+prefix="$cache/qt-$qt_version-mingw-static-$key"
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work="$cache/qt-build-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+(
+    cd "$work"
+    apt-get source --download-only qt6-base >&2
+    dpkg-source -x qt6-base_*.dsc source >&2
+    mkdir build
+    cd build
+    ../source/configure -prefix "$prefix" "${qt_options[@]}" -qt-host-path /usr -- -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
+    cmake --build . --parallel "$(nproc)" >&2
+    cmake --install . >&2
+) || { echo "Building Qt for Windows failed; the log is above." >&2; exit 1; }
+rm -rf "$work"
+touch "$prefix/.complete"
+echo "$prefix"
