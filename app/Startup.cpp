@@ -9,7 +9,9 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string>
 
 QString applicationTitle(const QString& executablePath)
 {
@@ -90,6 +92,60 @@ bool displayAvailable()
     }
 #endif
     return true;
+}
+
+namespace {
+
+// Which display the platform would have opened, in the user's terms.
+std::string displayTried()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray x11 = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    std::string tried;
+    if (platform.startsWith("wayland") || (platform.isEmpty() && x11.isEmpty()))
+        tried = "the Wayland display " +
+                (wayland.isEmpty() ? std::string("wayland-0") : wayland.toStdString());
+    else if (platform.isEmpty() || platform.startsWith("xcb"))
+        tried = "the X display " + (x11.isEmpty() ? std::string("(none set)") : x11.toStdString());
+    else
+        tried = "the display of the platform " + platform.toStdString();
+    return tried;
+}
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt ends the process with abort() when its platform cannot open the display: a core dump and
+// advice to reinstall. While the application object is built, that fatal message becomes a plain
+// one and exit code 1, and Qt's notes on the failed platform plugin are left out.
+void platformStartHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "tumbaris: could not open %s.\n"
+                     "Is the desktop session still running? On a machine without one, use a "
+                     "virtual screen: xvfb-run tumbaris\n",
+                     displayTried().c_str());
+        std::_Exit(1);
+    }
+    const bool platformNote = QLatin1String(context.category ? context.category : "")
+                                  .startsWith(QLatin1String("qt.qpa")) ||
+                              text.contains(QLatin1String("platform plugin")) ||
+                              text.contains(QLatin1String("wl_display"));
+    if (!platformNote)
+        qtHandler(type, context, text);
+}
+
+} // namespace
+
+PlatformStartGuard::PlatformStartGuard()
+{
+    qtHandler = qInstallMessageHandler(platformStartHandler);
+}
+
+PlatformStartGuard::~PlatformStartGuard()
+{
+    qInstallMessageHandler(qtHandler);
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -22,6 +22,16 @@ QIcon applicationIcon();
 // Whether a GUI can start at all; says so on stderr when it cannot.
 bool displayAvailable();
 
+// Lives while the application object is built: a display that cannot be opened then ends the
+// program with a plain message and exit code 1 instead of Qt's abort.
+class PlatformStartGuard {
+public:
+    PlatformStartGuard();
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+};
+
 // An application whose event loop outlives a handler that throws: the error is shown in a
 // message box and the loop goes on.
 class Application : public QApplication {

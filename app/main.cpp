@@ -12,7 +12,14 @@ int main(int argc, char** argv)
     // at 125 % or 150 % instead of jumping to the next whole factor.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    Application app(argc, argv);
+    // The program takes no arguments: Qt sees only the program's name, so its own options
+    // (-style, -stylesheet, -reverse ...) change nothing. Its environment variables still work.
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    Application app = [&] {
+        const PlatformStartGuard guard;
+        return Application(qtArgc, qtArgv);
+    }();
     QCoreApplication::setApplicationName(applicationTitle(QCoreApplication::applicationFilePath()));
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBARIS_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
