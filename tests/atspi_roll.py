@@ -1,8 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of the running program over AT-SPI: find the die by its accessible
-name, press it through its action, and read the rolled name off the name display."""
+name, press it through its action, and read the rolled name off the name display. Then each Help
+item: its press action answers at once while its window opens, and the die's press action does
+nothing while that window is open."""
 import re
+import subprocess
 import sys
 import time
 
@@ -55,6 +58,55 @@ def main():
     if display is None or not re.fullmatch(r"[A-Z][A-Za-z']{2,11}", display.name or ""):
         sys.exit("FAIL: no name on the name display: %r" % (display and display.name))
     print("the screen reader reads:", display.name)
+
+    for item_name, window_name in (("Контакты", None), ("Про программу", "Про программу")):
+        check_help_item(app, die, display, item_name, window_name)
+
+
+def wait_for(what, seconds=5):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = what()
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
+def check_help_item(app, die, display, item_name, window_name):
+    item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == item_name)
+    if item is None:
+        sys.exit("FAIL: no menu item %s" % item_name)
+    action = item.queryAction()
+    started = time.monotonic()
+    action.doAction(0)
+    took = time.monotonic() - started
+    if took > 1.0:
+        sys.exit("FAIL: the press on %s took %.1f s to answer" % (item_name, took))
+
+    def modal_window():
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and \
+                    child.getState().contains(pyatspi.STATE_SHOWING) and \
+                    (window_name is None or child.name == window_name):
+                return child
+        return None
+    window = wait_for(modal_window)
+    if window is None:
+        sys.exit("FAIL: %s opened no window" % item_name)
+    print("%s answered in %.2f s and opened %r" % (item_name, took, window.name))
+
+    before = display.name
+    die.queryAction().doAction(0)
+    time.sleep(0.3)
+    if display.name != before:
+        sys.exit("FAIL: the die rolled under the %s window" % item_name)
+
+    # Close it as a user would, and see it go.
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    if wait_for(lambda: modal_window() is None) is None:
+        sys.exit("FAIL: the %s window did not close" % item_name)
 
 
 main()

@@ -14,20 +14,16 @@ if [ -z "${TUMBARIS_IN_SESSION:-}" ]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 
-pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+. "$here/xvfb.sh"
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    stop_xvfb
+}
 trap cleanup EXIT
-display=""
-for n in $(seq 100 139); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "FAIL: no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 "$program" >/dev/null 2>&1 &
-pids+=($!)
+app=$!
 /usr/bin/python3 "$here/atspi_roll.py"
