@@ -1,0 +1,142 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The die under real X input, with real pointer grabs and a real window manager (openbox): a
+# seeded random stream of presses and releases of three buttons in any order, moves over the die,
+# the menu bar, the frame and outside the window, the Help menu and its windows opened and closed
+# with Escape and Return. After every event with all buttons up, the screen must show the die
+# raised. Then the sequence that once left it pressed for good (menu open; hold left on the die;
+# right click on it; release left), and a left click that must still roll a name.
+# usage: e2e_x11_stream.sh PATH_TO_TUMBARIS [SEED] [EVENTS]
+set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+. "$here/xvfb.sh"
+program=$(realpath "$1")
+seed=${2:-20261215}
+events=${3:-120}
+work=$(mktemp -d)
+app=""
+wm=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+log=()
+fail() {
+    echo "FAIL (seed $seed): $*" >&2
+    printf '  %s\n' "${log[@]: -12}" >&2
+    [ -s "$work/app.log" ] && sed "s/^/  program: /" "$work/app.log" >&2
+    import -window root /tmp/e2e_x11_stream_failure.png 2>/dev/null &&
+        echo "screen saved in /tmp/e2e_x11_stream_failure.png" >&2
+    exit 1
+}
+
+start_xvfb
+# openbox runs its start-up command once it manages the screen.
+openbox --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
+wm=$!
+poll 10 test -e "$work/wm-ready" || fail "openbox did not start"
+
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+shown() { [ -n "$(visible "$1")" ]; }
+poll 20 shown '^Тумбарис$' || fail "the main window did not appear"
+info=$(xwininfo -id "$(visible '^Тумбарис$')")
+X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+HEIGHT=$(awk '/^ *Height/ {print $NF}' <<<"$info")
+C=$((Y + HEIGHT - 209)) # the client area's top, below the menu bar
+
+# The die's left bevel, 9 px in, halfway down: light on the raised die, dark on the pressed one.
+bevel() {
+    convert x:root -crop "1x1+$((X + 32 + 9))+$((C + 80 + 50))" -colorspace Gray \
+        -format '%[fx:round(255*p{0,0})]' info:
+}
+raised() { [ "$(bevel)" -gt 200 ]; }
+name_box() {
+    import -window root -crop "201x49+$((X + 152))+$((C + 104))" +repage "$work/$1.png"
+}
+ink() { convert "$work/$1.png" -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:; }
+
+poll 10 raised || fail "the die is not shown raised at start"
+
+# Places worth aiming at, in screen coordinates: "x y w h".
+targets=(
+    "$((X + 32)) $((C + 80)) 100 100"   # the die
+    "$((X + 32)) $((C + 80)) 100 100"
+    "$((X + 152)) $((C + 104)) 201 49"  # the name box
+    "$((X + 0)) $((C + 0)) 41 41"       # a frame corner
+    "$((X + 40)) $((C + 33)) 150 20"    # the gender choice
+    "$((X + 2)) $((Y + 2)) 50 $((C - Y - 4))" # the Help menu's title
+    "$((X + 390)) $((C + 20)) 100 150"  # outside the window
+)
+held=()
+is_held() { local b; for b in "${held[@]}"; do [ "$b" = "$1" ] && return 0; done; return 1; }
+aim() {
+    local t=(${targets[$((RANDOM % ${#targets[@]}))]})
+    echo "$((t[0] + RANDOM % t[2])) $((t[1] + RANDOM % t[3]))"
+}
+
+RANDOM=$seed
+for ((k = 0; k < events; k++)); do
+    roll=$((RANDOM % 20))
+    button=$((1 + RANDOM % 3))
+    if [ $roll -lt 6 ] && ! is_held "$button"; then
+        read -r x y <<<"$(aim)"
+        xdotool mousemove "$x" "$y" mousedown "$button"
+        held+=("$button")
+        log+=("press $button at $x,$y")
+    elif [ $roll -lt 12 ] && is_held "$button"; then
+        read -r x y <<<"$(aim)"
+        xdotool mousemove "$x" "$y" mouseup "$button"
+        held=($(printf '%s\n' "${held[@]}" | grep -vx "$button" || true))
+        log+=("release $button at $x,$y")
+    elif [ $roll -lt 16 ]; then
+        read -r x y <<<"$(aim)"
+        xdotool mousemove "$x" "$y"
+        log+=("move to $x,$y")
+    elif [ $roll -lt 18 ] && [ ${#held[@]} -eq 0 ]; then
+        read -r x y <<<"$(aim)"
+        xdotool mousemove "$x" "$y" click "$button"
+        log+=("click $button at $x,$y")
+    elif [ $roll -eq 18 ]; then
+        xdotool key Escape
+        log+=("Escape")
+    else
+        xdotool key Return
+        log+=("Return")
+    fi
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    if [ ${#held[@]} -eq 0 ]; then
+        poll 2 raised || fail "the pressed die shows with every button up"
+    fi
+done
+
+# Leave nothing held or open.
+for b in "${held[@]}"; do xdotool mouseup "$b"; done
+held=()
+for _ in 1 2 3; do xdotool key Escape; sleep 0.2; done
+poll 5 raised || fail "the pressed die shows with every button up"
+
+# The sequence that once stuck the die, then a click that must roll.
+log+=("--- menu open; hold left on the die; right click on it; release left")
+xdotool mousemove "$((X + 20))" "$(((Y + C) / 2))" click 1
+sleep 0.3
+xdotool mousemove "$((X + 82))" "$((C + 130))" mousedown 1
+sleep 0.1
+xdotool click 3
+sleep 0.1
+xdotool mouseup 1
+for _ in 1 2 3; do xdotool key Escape; sleep 0.2; done
+poll 5 raised || fail "the pressed die shows with every button up after the once-stuck sequence"
+name_box before
+xdotool mousemove "$((X + 82))" "$((C + 130))" click 1
+changed() { name_box after && ! cmp -s <(convert "$work/before.png" rgb:-) <(convert "$work/after.png" rgb:-); }
+poll 5 changed || fail "a left click on the die rolled no new name"
+[ "$(ink after)" -gt 40 ] || fail "the name box holds no name"
+echo "$events random events and the once-stuck sequence: the die came back up every time, and rolls"
