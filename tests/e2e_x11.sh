@@ -8,10 +8,14 @@
 set -euo pipefail
 
 program=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/xvfb.sh"
 work=$(mktemp -d)
-pids=()
+app=""
+wm=""
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -20,24 +24,30 @@ fail() {
     exit 1
 }
 
-display=""
-for n in $(seq 60 99); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-openbox >"$work/wm.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+start_xvfb
+# openbox runs its start-up command once it manages the screen.
+openbox --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
+wm=$!
+poll 10 test -e "$work/wm-ready" || fail "openbox did not start"
 
-"$program" >"$work/app.log" 2>&1 &
+# The top-left corner of a window's frame, as the window manager placed it: "X Y".
+frame_corner() {
+    local info extents
+    info=$(xwininfo -id "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r left _ top _ <<<"$extents"
+    echo "$(($(awk '/Absolute upper-left X/ {print $NF}' <<<"$info") - left))" \
+        "$(($(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info") - top))"
+}
+
+# No arguments reach Qt: these would mirror the window and paint it over if they did.
+echo '* { background: rgb(0, 255, 0); }' >"$work/green.qss"
+"$program" -reverse -stylesheet "$work/green.qss" >"$work/app.log" 2>&1 &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тумбарис$' | head -n 1)
 [ -n "$window" ] || fail "the main window did not appear"
+[ "$(xdotool getwindowname "$window")" = "Тумбарис" ] || fail "title: $(xdotool getwindowname "$window")"
+[ "$(frame_corner "$window")" = "198 137" ] || fail "main window frame at $(frame_corner "$window"), expected 198 137"
 # The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
 info=$(xwininfo -id "$window")
 X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
@@ -53,38 +63,35 @@ name_box_ink() {
     import -window root -crop "201x49+$((X + 152))+$((Y + menu + 104))" +repage "$work/box.png"
     convert "$work/box.png" -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
 }
-sleep 0.5
-[ "$(name_box_ink)" -eq 0 ] || fail "the name box is not empty at start"
+white_box() { [ "$(name_box_ink)" -eq 0 ]; }
+poll 5 white_box || fail "the name box is not empty and white at start"
+# Unmirrored and unpainted: the die where it was designed, on the window's silver.
+die_edge=$(convert x:root -crop "1x1+$((X + 32 + 9))+$((Y + menu + 80 + 50))" -format '%[fx:round(255*p{0,0}.r)],%[fx:round(255*p{0,0}.g)]' info:)
+[ "$die_edge" != "0,255" ] && [ "${die_edge%,*}" -gt 200 ] || fail "the die is not where it belongs ($die_edge)"
 
 xdotool mousemove "$((X + 82))" "$((Y + menu + 130))" click 1
-ink=0
-for _ in $(seq 50); do
-    ink=$(name_box_ink)
-    [ "$ink" -gt 40 ] && break
-    sleep 0.1
-done
-[ "$ink" -gt 40 ] || fail "no name appeared after clicking the die ($ink dark pixels)"
+inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
+poll 5 inked_box || fail "no name appeared after clicking the die"
 
 # The About window: open it from the Help menu, close it, and the program goes on.
-xdotool mousemove "$((X + 30))" "$((Y + menu / 2))"
-sleep 0.2
-xdotool click 1
-sleep 0.5
+windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+before=$(windows)
+more_windows() { [ "$(windows)" -gt "$before" ]; }
+xdotool mousemove "$((X + 30))" "$((Y + menu / 2))" click 1
+poll 5 more_windows || fail "the Help menu did not open"
 xdotool key Down Down Return
 about=$(timeout 10 xdotool search --sync --onlyvisible --name '^Про программу$' | head -n 1)
 [ -n "$about" ] || fail "the About window did not appear"
+[ "$(frame_corner "$about")" = "264 152" ] || fail "About frame at $(frame_corner "$about"), expected 264 152"
 wmctrl -c 'Про программу'
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Про программу$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Про программу$' >/dev/null 2>&1 && fail "the About window did not close"
-sleep 0.3
+about_gone() { ! xdotool search --onlyvisible --name '^Про программу$' >/dev/null 2>&1; }
+poll 5 about_gone || fail "the About window did not close"
 kill -0 "$app" 2>/dev/null || fail "closing the About window ended the program"
 
 wmctrl -c 'Тумбарис'
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program is still running after its window was closed"
+ended() { ! kill -0 "$app" 2>/dev/null; }
+poll 10 ended || fail "the program is still running after its window was closed"
 status=0
 wait "$app" || status=$?
+app=""
 [ "$status" -eq 0 ] || fail "exit code $status"

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 ensure_packages $WINDOWS_BUILD_PACKAGES
 qt=$(tools/windows/build-qt.sh)
 "$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_TESTING="${TUMBARIS_WINDOWS_TESTS:-OFF}" \
+    -DBUILD_TESTING="${TUMBARIS_WINDOWS_TESTS:-OFF}" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/run-under-wine.sh" >/dev/null
 if [ "${TUMBARIS_WINDOWS_TESTS:-OFF}" = ON ]; then
     cmake --build build-windows -j "$(nproc)"

@@ -25,6 +25,10 @@ TForm1::TForm1(QWidget* parent)
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window takes its final size (the real menu bar's height) before it is placed, so that
+    // the designed position is that of its frame: a resize after creation would place it by its
+    // client area instead.
+    layout()->activate();
     setUpFixedWindow(this, Qt::Window, kDesignedPosition);
 }
 
