@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Startup.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStringDecoder>
 #include <QTranslator>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,9 +15,9 @@
 
 QString applicationTitle(const QString& executablePath)
 {
-    const qsizetype slash = std::max(executablePath.lastIndexOf(QLatin1Char('/')),
-                                     executablePath.lastIndexOf(QLatin1Char('\\')));
-    QString name = executablePath.mid(slash + 1);
+    // A Windows path may use either separator, wherever it is read.
+    QString name =
+        QFileInfo(QString(executablePath).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
     if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0)
         name.truncate(dot);
     return name.left(1) + name.mid(1).toLower();

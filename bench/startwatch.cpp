@@ -11,22 +11,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-long peakKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 bool silverAt(Display* display, Window window, int x, int y)
 {
@@ -77,10 +66,10 @@ int main(int argc, char** argv)
         usleep(200);
     const auto elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-    const long peak = peakKiB(child);
     kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
-    std::printf("%.1f %ld\n", elapsed.count(), peak);
+    rusage usage{};
+    wait4(child, nullptr, 0, &usage); // its peak resident memory, in KiB
+    std::printf("%.1f %ld\n", elapsed.count(), usage.ru_maxrss);
     XCloseDisplay(display);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "SyllableTables.h"
 
 #include <chrono>
+#include <random>
 
 namespace names {
 
@@ -15,16 +16,7 @@ SyllablePair tablesFor(Gender gender)
     return {kFemaleFirst, kFemaleSecond};
 }
 
-void ClockSeededSource::reseed()
-{
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    // The golden-ratio step spreads consecutive counters apart before the mixer sees them.
-    m_state = static_cast<std::uint64_t>(ticks) ^ (++m_reseeds * 0x9E3779B97F4A7C15ULL);
-    next(); // let the mixer digest the seed before the first draw
-}
-
-// SplitMix64: a counter through a strong 64-bit finaliser, so nearby seeds give unrelated output.
-std::uint64_t ClockSeededSource::next()
+std::uint64_t SplitMix64::operator()()
 {
     std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -32,20 +24,19 @@ std::uint64_t ClockSeededSource::next()
     return z ^ (z >> 31);
 }
 
-// Lemire's multiply-and-reject: uniform without the bias of a plain modulo.
+void ClockSeededSource::reseed()
+{
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    // The golden-ratio step spreads consecutive counters apart before the mixer sees them.
+    m_engine =
+        SplitMix64(static_cast<std::uint64_t>(ticks) ^ (++m_reseeds * 0x9E3779B97F4A7C15ULL));
+    m_engine(); // let the mixer digest the seed before the first draw
+}
+
+// Uniform without the bias of a plain modulo.
 int ClockSeededSource::draw(int bound)
 {
-    const auto range = static_cast<std::uint32_t>(bound);
-    std::uint64_t product = (next() >> 32) * range;
-    auto low = static_cast<std::uint32_t>(product);
-    if (low < range) {
-        const std::uint32_t threshold = (0u - range) % range;
-        while (low < threshold) {
-            product = (next() >> 32) * range;
-            low = static_cast<std::uint32_t>(product);
-        }
-    }
-    return static_cast<int>(product >> 32);
+    return std::uniform_int_distribution<int>(0, bound - 1)(m_engine);
 }
 
 std::string composeName(Gender gender, int first, int second)

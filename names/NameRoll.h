@@ -30,7 +30,21 @@ public:
     virtual int draw(int bound) = 0;
 };
 
-// Re-seeds from the steady clock at every roll. The clock reading goes through a strong mixer,
+// SplitMix64 as a standard random bit generator: a counter through a strong 64-bit finaliser, so
+// nearby seeds give unrelated output.
+class SplitMix64 {
+public:
+    using result_type = std::uint64_t;
+    explicit SplitMix64(std::uint64_t seed = 0) : m_state(seed) {}
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return ~result_type{0}; }
+    result_type operator()();
+
+private:
+    std::uint64_t m_state;
+};
+
+// Re-seeds from the steady clock at every roll. The clock reading goes through the mixer,
 // together with a roll counter, so two rolls within one clock tick still differ.
 class ClockSeededSource final : public IndexSource {
 public:
@@ -38,12 +52,10 @@ public:
     int draw(int bound) override;
 
     // Deterministic seeding, for measuring the generator apart from the clock.
-    void seed(std::uint64_t value) { m_state = value; }
+    void seed(std::uint64_t value) { m_engine = SplitMix64(value); }
 
 private:
-    std::uint64_t next();
-
-    std::uint64_t m_state = 0;
+    SplitMix64 m_engine;
     std::uint64_t m_reseeds = 0;
 };
 

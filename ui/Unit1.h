@@ -14,6 +14,13 @@ class TForm3;
 
 // The main window: the gender choice, the die and the name display. Everything it shows comes
 // from Unit1.ui; this class holds the handlers the form binds to.
+//
+// How a press on the die flows: the die (Image1, a PictureBox) turns mouse input into pressed(),
+// clicked() and released(); Unit1.ui binds those to Image1MouseDown, Image1Click and
+// Image1MouseUp. Image1MouseDown shows the pressed die (Image2) and Image1MouseUp takes it down;
+// Image1Click reads the gender choice (RadioButton1), asks names::rollName for a name, which
+// re-seeds the index source and draws two indices into the syllable tables, and puts the name
+// into the name display (Label3). A screen reader's press on the die takes the same path through PictureBox::activate.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
