@@ -4,6 +4,8 @@
 
 // The whole vocabulary of names: a table of first syllables and a table of second syllables for
 // each gender. A roll reaches indices 0-99 only; the male first table carries one entry more.
+// The compiler counts the entries, so a dropped or added one shows in the tables' sizes; the
+// rules every entry keeps are checked, entry by entry, in tests/tst_names.cpp.
 
 #include <array>
 #include <string_view>
@@ -11,7 +13,7 @@
 namespace names {
 
 // Male first syllables. The last entry lies past the reach of a roll.
-inline constexpr std::array<std::string_view, 101> kMaleFirst{{
+inline constexpr auto kMaleFirst = std::to_array<std::string_view>({
     "Alak",  "Alton", "Kel",   "Adin", "Amal",  "Ant",  "Bar",  "Bel",  "Bau",   "Berg", // 0
     "Berg",  "Bhin",  "Brize", "Chas", "Chaul", "Dan",  "Dar",  "Dip",  "Div",   "Dor",  // 10
     "Duag",  "Elk",   "Elt",   "Fae",  "Filg",  "Gel",  "Gill", "Gom",  "G'eld", "Gul",  // 20
@@ -23,10 +25,10 @@ inline constexpr std::array<std::string_view, 101> kMaleFirst{{
     "Tebr",  "Tir",   "Tor",   "Ulv",  "Uth",   "Val",  "Vel",  "Vlon", "Vorn",  "Welv", // 80
     "Wod",   "Xal",   "Xun",   "Yaz",  "Yr",    "Zak",  "Zaph", "Zeb",  "Zek",   "Zsz",  // 90
     "Vuz",                                                                               // 100
-}};
+});
 
 // Female first syllables.
-inline constexpr std::array<std::string_view, 100> kFemaleFirst{{
+inline constexpr auto kFemaleFirst = std::to_array<std::string_view>({
     "Akor",  "Alaun", "Aly",   "Ang",    "Ardul",  "Aun",  "Bae",  "Bal",   "Belar",  "Bhin",  // 0
     "Briz",  "Chal",  "Charr", "Chess",  "Dil",    "Dirz", "Doar", "Du",    "Eclav",  "Elv",   // 10
     "Erel",  "Ethe",  "Faer",  "Fil",    "Gaus",   "Ghil", "Gin",  "G'eld", "Gyn",    "Hal",   // 20
@@ -37,10 +39,10 @@ inline constexpr std::array<std::string_view, 100> kFemaleFirst{{
     "Ril",   "Sab",   "Sabal", "Shri",   "Shi'n",  "Sinn", "Ssap", "Sus",   "Talab",  "Tal",   // 70
     "Triel", "Ulr",   "Umr",   "Urlv",   "T'riss", "Vas",  "Vhal", "Vic",   "Vier",   "Vlon",  // 80
     "Waer",  "Xull",  "Yasr",  "Yvon",   "Zar",    "Zeer", "Zaes", "Zebey", "Zes",    "Zilv",  // 90
-}};
+});
 
 // Male second syllables.
-inline constexpr std::array<std::string_view, 100> kMaleSecond{{
+inline constexpr auto kMaleSecond = std::to_array<std::string_view>({
     "agh",   "as",   "aun",  "d",    "afein", "aufein", "launim", "erin",  "bar",  "baste", // 0
     "breth", "dan",  "dar",  "des",  "dim",   "dor",    "dra",    "drin",  "driz", "duan",  // 10
     "dyl",   "eal",  "eth",  "fein", "fryn",  "gar",    "ghar",   "gloth", "goth", "gos",   // 20
@@ -51,10 +53,10 @@ inline constexpr std::array<std::string_view, 100> kMaleSecond{{
     "tel",   "thas", "tlar", "ton",  "trin",  "tyr",    "ul",     "ulg",   "und",  "urn",   // 70
     "vek",   "vir",  "voss", "vyr",  "whar",  "wyn",    "xan",    "xun",   "yl",   "yn",    // 80
     "zak",   "zar",  "zek",  "zin",  "zol",   "zorn",   "zyr",    "vrae",  "yrr",  "zt",    // 90
-}};
+});
 
 // Female second syllables.
-inline constexpr std::array<std::string_view, 100> kFemaleSecond{{
+inline constexpr auto kFemaleSecond = std::to_array<std::string_view>({
     "a",      "ace",    "ae",    "aer",   "afae",
     "afay",   "ala",    "anna",  "aun",   "bra", // 0
     "breena", "cice",   "da",    "dia",   "dra",
@@ -75,6 +77,6 @@ inline constexpr std::array<std::string_view, 100> kFemaleSecond{{
     "ynda",   "ysil",   "zara",  "zeel",  "zilvra", // 80
     "zinda",  "zoa",    "zyra",  "taz",   "zek",
     "zin",    "ul",     "vrae",  "yrr",   "zyne", // 90
-}};
+});
 
 } // namespace names

@@ -4,11 +4,12 @@
 
 #include "NameRoll.h"
 
+#include <QtGlobal>
 #include <deque>
 #include <string>
 
 // An index source that hands out prepared indices and records how it was used, as a log such as
-// "seed draw100 draw100".
+// "seed draw100 draw100". A draw with nothing queued ends the test: it is a test's mistake.
 class ScriptedSource final : public names::IndexSource {
 public:
     explicit ScriptedSource(std::deque<int> indices = {}) : m_indices(std::move(indices)) {}
@@ -30,7 +31,7 @@ public:
     {
         append("draw" + std::to_string(bound));
         if (m_indices.empty())
-            return 0;
+            qFatal("ScriptedSource: a draw with no index queued for it");
         const int index = m_indices.front();
         m_indices.pop_front();
         return index;

@@ -25,11 +25,16 @@ const QPoint kOffTheDie(250, 180); // plain window background
 const QRect kDieRect(32, 80, 100, 100);
 const QRect kNameRect(152, 104, 201, 49);
 
-// The picture as a transparent control shows it on the window's silver.
-QImage composedOnSilver(const QString& resource)
+// The colours the pictures were drawn to leave out: the dice stand on pure red, the corner
+// pieces on white.
+const QRgb kDieGround = qRgb(255, 0, 0);
+const QRgb kCornerGround = qRgb(255, 255, 255);
+
+// The picture as a transparent control shows it on the window's silver, given the colour it
+// stands on.
+QImage composedOnSilver(const QString& resource, QRgb key)
 {
     QImage picture = QImage(resource).convertToFormat(QImage::Format_RGB32);
-    const QRgb key = picture.pixel(0, picture.height() - 1);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (picture.pixel(x, y) == key)
@@ -364,7 +369,7 @@ private slots:
         // Unscaled from the top-left corner; the key shows the window. Checked wherever this
         // control is the topmost one.
         const QImage shown = clientPixels();
-        const QRgb key = expected.pixel(0, expected.height() - 1);
+        const QRgb key = kCornerGround;
         int checked = 0;
         for (int y = 0; y < std::min(geometry.height(), expected.height()); ++y) {
             for (int x = 0; x < std::min(geometry.width(), expected.width()); ++x) {
@@ -378,6 +383,31 @@ private slots:
             }
         }
         QCOMPARE_GT(checked, 100);
+    }
+
+    // The colour of the bottom-left pixel is left out, wherever else it occurs, and only it: a
+    // fixture whose result is known by construction.
+    void transparentPictureLeavesOutItsBottomLeftColour()
+    {
+        const QRgb b = qRgb(0, 0, 255), r = qRgb(255, 0, 0), n = qRgb(0, 0, 254);
+        const QRgb rows[3][4] = {{r, b, r, n}, {b, r, b, r}, {b, n, r, b}};
+        QImage fixture(4, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x)
+                fixture.setPixel(x, y, rows[y][x]);
+        QWidget ground;
+        ground.setStyleSheet(QStringLiteral("background: rgb(192, 192, 192)"));
+        ground.resize(10, 10);
+        PictureBox box(&ground);
+        box.setGeometry(0, 0, 4, 3);
+        box.setPixmap(QPixmap::fromImage(fixture));
+        box.setTransparent(true);
+        const QImage shown = ground.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb s = kSilver.rgb();
+        const QRgb want[3][4] = {{r, s, r, n}, {s, r, s, r}, {s, n, r, s}};
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x)
+                QCOMPARE(QColor(shown.pixel(x, y)), QColor(want[y][x]));
     }
 
     void pictureIsClippedToItsControl()
@@ -413,8 +443,8 @@ private slots:
         QList<QRect> drawn; // every pixel any frame picture paints, in client coordinates
         for (int n = 3; n <= 20; ++n) {
             auto* box = child<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(n)));
-            const QImage picture = box->pixmap().toImage();
-            const QRgb key = picture.pixel(0, picture.height() - 1);
+            const QImage picture = box->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRgb key = kCornerGround;
             for (int y = 0; y < std::min(box->height(), picture.height()); ++y)
                 for (int x = 0; x < std::min(box->width(), picture.width()); ++x)
                     if (!box->isTransparent() || picture.pixel(x, y) != key)
@@ -528,17 +558,19 @@ private slots:
         for (int y = kNameRect.top(); y <= kNameRect.bottom(); ++y)
             for (int x = kNameRect.left(); x <= kNameRect.right(); ++x)
                 QCOMPARE(QColor(pixels.pixel(x, y)), kWhite);
-        QCOMPARE(pixels.copy(kDieRect), composedOnSilver(":/pictures/die.png"));
+        QCOMPARE(pixels.copy(kDieRect), composedOnSilver(":/pictures/die.png", kDieGround));
     }
 
     void pressedDieCoversTheDieWhileHeld()
     {
+        source->queue(0, 0);
         send({Step::Press, Qt::LeftButton, kDieCentre});
         QVERIFY(child("Image2")->isVisible());
-        QCOMPARE(clientPixels().copy(kDieRect), composedOnSilver(":/pictures/die-pressed.png"));
+        QCOMPARE(clientPixels().copy(kDieRect),
+                 composedOnSilver(":/pictures/die-pressed.png", kDieGround));
         send({Step::Release, Qt::LeftButton, kDieCentre});
         QVERIFY(!child("Image2")->isVisible());
-        QCOMPARE(clientPixels().copy(kDieRect), composedOnSilver(":/pictures/die.png"));
+        QCOMPARE(clientPixels().copy(kDieRect), composedOnSilver(":/pictures/die.png", kDieGround));
     }
 
     void mouseDelivery_data()
@@ -614,6 +646,8 @@ private slots:
         connect(die, &PictureBox::pressed, this, [&] { log << "pressed"; });
         connect(die, &PictureBox::clicked, this, [&] { log << "clicked"; });
         connect(die, &PictureBox::released, this, [&] { log << "released"; });
+        for (int roll = 0; roll < rolls; ++roll)
+            source->queue(0, 0);
         // The pressed die shows from each press on the die until the next release on it.
         connect(die, &PictureBox::clicked, this, [&] {
             QCOMPARE(child("Image2")->isVisible(),

@@ -177,6 +177,7 @@ private slots:
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, onDie);
         QVERIFY(!pressedDie->isVisible());
         QCOMPARE(source->rolls(), 0);
+        source->queue(0, 0);
         clickDie();
         QCOMPARE(source->rolls(), 1);
     }
@@ -302,6 +303,7 @@ private slots:
                                     .remove(QLatin1Char('\n')),
                                 expectedAboutText());
                    });
+        source->queue(0, 0);
         clickDie();
         QCOMPARE(source->rolls(), 1); // input flows again once it is closed
     }

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -79,6 +80,7 @@ private slots:
 
     void noKeyColourFringe()
     {
+        source->queue(0, 0); // the release rolls
         for (bool pressed : {false, true}) {
             if (pressed)
                 QTest::mousePress(form->windowHandle(), Qt::LeftButton, {},
@@ -111,6 +113,18 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("Pellanbreena"));
         QCOMPARE(name->geometry(), QRect(152, 104, 201, 49));
         QVERIFY(!name->wordWrap());
+        QCOMPARE_GT(name->fontMetrics().horizontalAdvance(name->text()), name->width());
+        // Ink reaches the box's last device column, and nothing spills past its edge onto the
+        // window's silver (checked one device pixel further out, clear of any smoothing).
+        const QImage pixels = clientPixels();
+        const int lastColumn = int(std::floor(353 * scale)) - 1;
+        const int beyond = int(std::ceil(353 * scale)) + 1;
+        bool inkAtEdge = false;
+        for (int y = int(std::ceil(104 * scale)); y < int(std::floor(153 * scale)); ++y) {
+            inkAtEdge |= qGray(pixels.pixel(lastColumn, y)) < 128;
+            QCOMPARE(QColor(pixels.pixel(beyond, y)), QColor(192, 192, 192));
+        }
+        QVERIFY(inkAtEdge);
     }
 };
 
