@@ -19,6 +19,8 @@ fail() {
 expect_files() { # ROOT: the files of an installation under ROOT (a /usr-like prefix)
     local root=$1 f
     for f in bin/tumbaris share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+        share/man/man1/tumbaris.1.gz share/man/ru/man1/tumbaris.1.gz \
+        share/doc/tumbaris/changelog.gz share/doc/tumbaris/copyright \
         share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/$id.png; do
         [ -f "$root/$f" ] || fail "missing $f under $root"
     done
@@ -38,7 +40,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-liberation2; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+[ "$(dpkg-deb -f "$deb" Section)" = misc ] || fail "section"
+# Debian's own checks, pedantic ones and informational ones included.
+if command -v lintian >/dev/null; then
+    lintian --pedantic --display-info --fail-on error,warning,info --tag-display-limit 0 "$deb" ||
+        fail "lintian finds fault with the package"
+fi
 dpkg-deb -x "$deb" "$work/root"
 expect_files "$work/root/usr"
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
