@@ -32,11 +32,7 @@ wine "$program" >"$work/app.log" 2>&1 &
 app=$!
 poll 60 shown '^Тумбарис$' || fail "the main window did not appear"
 window=$(visible '^Тумбарис$')
-info=$(xwininfo -id "$window")
-X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-WIDTH=$(awk '/^ *Width/ {print $NF}' <<<"$info")
-HEIGHT=$(awk '/^ *Height/ {print $NF}' <<<"$info")
+window_geometry "$window"
 menu=$((HEIGHT - 209))
 [ "$WIDTH" -eq 385 ] || fail "client width $WIDTH, expected 385"
 [ "$menu" -gt 0 ] || fail "no room for the menu bar: height $HEIGHT"

@@ -31,14 +31,11 @@ wm=$!
 poll 10 test -e "$work/wm-ready" || fail "openbox did not start"
 
 # The top-left corner of a window's frame, as the window manager placed it: "X Y".
-frame_corner() {
-    local info extents
-    info=$(xwininfo -id "$1")
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r left _ top _ <<<"$extents"
-    echo "$(($(awk '/Absolute upper-left X/ {print $NF}' <<<"$info") - left))" \
-        "$(($(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info") - top))"
-}
+frame_corner() ( # a subshell: X and Y stay the main window's
+    window_geometry "$1"
+    read -r left _ top _ <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    echo "$((X - left)) $((Y - top))"
+)
 
 # No arguments reach Qt: these would mirror the window and paint it over if they did.
 echo '* { background: rgb(0, 255, 0); }' >"$work/green.qss"
@@ -49,11 +46,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тумбари�
 [ "$(xdotool getwindowname "$window")" = "Тумбарис" ] || fail "title: $(xdotool getwindowname "$window")"
 [ "$(frame_corner "$window")" = "198 137" ] || fail "main window frame at $(frame_corner "$window"), expected 198 137"
 # The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
-info=$(xwininfo -id "$window")
-X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-WIDTH=$(awk '/^ *Width/ {print $NF}' <<<"$info")
-HEIGHT=$(awk '/^ *Height/ {print $NF}' <<<"$info")
+window_geometry "$window"
 menu=$((HEIGHT - 209))
 [ "$WIDTH" -eq 385 ] || fail "client width $WIDTH, expected 385"
 [ "$menu" -gt 0 ] || fail "no room for the menu bar: height $HEIGHT"

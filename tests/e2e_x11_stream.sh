@@ -46,10 +46,7 @@ app=$!
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown() { [ -n "$(visible "$1")" ]; }
 poll 20 shown '^Тумбарис$' || fail "the main window did not appear"
-info=$(xwininfo -id "$(visible '^Тумбарис$')")
-X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-HEIGHT=$(awk '/^ *Height/ {print $NF}' <<<"$info")
+window_geometry "$(visible '^Тумбарис$')"
 C=$((Y + HEIGHT - 209)) # the client area's top, below the menu bar
 
 # The die's left bevel, 9 px in, halfway down: light on the raised die, dark on the pressed one.

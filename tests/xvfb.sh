@@ -38,3 +38,13 @@ stop_xvfb() {
     _xvfb_pid=""
     _xvfb_dir=""
 }
+
+# A window's place and size on screen, its frame left out: sets X, Y, WIDTH and HEIGHT.
+window_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    WIDTH=$(awk '/^ *Width/ {print $NF}' <<<"$info")
+    HEIGHT=$(awk '/^ *Height/ {print $NF}' <<<"$info")
+}
