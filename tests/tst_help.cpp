@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -286,6 +287,7 @@ private slots:
                    [&](QWidget* modal) {
                        QCOMPARE(modal, about.get());
                        QVERIFY(about->isModal());
+                       QCOMPARE(about->windowHandle()->transientParent(), form->windowHandle());
                        clickDie();
                        QCOMPARE(source->rolls(), 0);
                        about->move(300, 210);

@@ -9,6 +9,7 @@
 #include "ui_Unit1.h"
 
 #include <QLayout>
+#include <QWindow>
 #include <QMessageBox>
 
 namespace {
@@ -67,6 +68,10 @@ void TForm1::N2Click()
 
 void TForm1::N3Click()
 {
-    if (m_about)
-        m_about->exec();
+    if (!m_about)
+        return;
+    // A dialog of this window, for compositors that stack or place it by its parent (Wayland).
+    m_about->winId();
+    m_about->windowHandle()->setTransientParent(windowHandle());
+    m_about->exec();
 }
