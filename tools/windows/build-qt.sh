@@ -22,14 +22,14 @@ qt_options=(
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent
     # Widgets, dialogs and formats the program never shows.
-    -no-feature-commandlinkbutton -no-feature-datetimeedit -no-feature-calendarwidget
+    -no-feature-datetimeedit -no-feature-calendarwidget
     -no-feature-textbrowser -no-feature-splashscreen -no-feature-lcdnumber -no-feature-fontcombobox
     -no-feature-toolbox -no-feature-mdiarea -no-feature-dial
     -no-feature-graphicseffect -no-feature-syntaxhighlighter -no-feature-keysequenceedit
     -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog -no-feature-progressdialog
-    -no-feature-inputdialog -no-feature-errormessage -no-feature-wizard -no-feature-columnview
+    -no-feature-errormessage -no-feature-wizard -no-feature-columnview
     -no-feature-datawidgetmapper -no-feature-undoview -no-feature-undogroup -no-feature-undostack
-    -no-feature-undocommand -no-feature-treewidget -no-feature-tablewidget -no-feature-tableview
+    -no-feature-undocommand -no-feature-treewidget -no-feature-tablewidget
     -no-feature-pdf -no-feature-textodfwriter -no-feature-movie -no-feature-gif
     -no-feature-imageformat_ppm -no-feature-imageformat_xbm
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-sessionmanager
