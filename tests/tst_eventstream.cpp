@@ -697,7 +697,6 @@ private slots:
 
     void randomStreamsKeepTheInvariants()
     {
-        // Under an emulator every event costs far more; TUMBARIS_STREAM_EVENTS shortens the run.
         const quint32 seed = qEnvironmentVariableIsSet("TUMBARIS_STREAM_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("TUMBARIS_STREAM_SEED"))
                                  : 20261215u;
