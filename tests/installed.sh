@@ -35,6 +35,10 @@ expect_files "$work/prefix"
 
 (cd "$work" && cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$work"/deb/*.deb)
+# The program stripped, its debug symbols in a package of their own, found by its build id.
+build_id=$(readelf -n "$build/tumbaris" | awk '/Build ID/ {print $3}')
+dpkg-deb -c "$work"/deb/tumbaris-dbgsym_*.ddeb | grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ||
+    fail "no debug symbols for build id $build_id"
 [ "$(dpkg-deb -f "$deb" Package)" = tumbaris ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-liberation2; do
@@ -47,6 +51,7 @@ if command -v lintian >/dev/null; then
         fail "lintian finds fault with the package"
 fi
 dpkg-deb -x "$deb" "$work/root"
+file "$work/root/usr/bin/tumbaris" | grep -q ", stripped" || fail "the packaged program is not stripped"
 expect_files "$work/root/usr"
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 "$here/e2e_x11.sh" "$work/root/usr/bin/tumbaris"
