@@ -11,17 +11,7 @@ import time
 
 import pyatspi
 
-
-def find(root, predicate, depth=0):
-    if root is None or depth > 12:
-        return None
-    if predicate(root):
-        return root
-    for i in range(root.childCount):
-        found = find(root.getChildAtIndex(i), predicate, depth + 1)
-        if found is not None:
-            return found
-    return None
+from atspi_common import find, wait_for
 
 
 def main():
@@ -61,16 +51,6 @@ def main():
 
     for item_name, window_name in (("Контакты", None), ("Про программу", "Про программу")):
         check_help_item(app, die, display, item_name, window_name)
-
-
-def wait_for(what, seconds=5):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = what()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
 
 
 def check_help_item(app, die, display, item_name, window_name):

@@ -6,7 +6,7 @@
 BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core"
 TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox wmctrl imagemagick desktop-file-utils
-    appstream dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian"
+    appstream dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston"
 
 ensure_packages() {
     local missing=() package

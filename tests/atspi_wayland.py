@@ -1,0 +1,88 @@
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program on a Wayland compositor, through its accessibility interface.
+usage: atspi_wayland.py roll|about SYLLABLE_TABLES_HEADER
+roll: the main window is there under its title; a press on the die rolls a name of the male
+tables, and after «женское» a name of the female tables.
+about: «Про программу» opens the About window, modal: a press on the die rolls nothing."""
+import re
+import sys
+
+import pyatspi
+
+from atspi_common import find, wait_for
+
+
+def tables(header):
+    """The syllables a roll can reach, read from the program's own source."""
+    text = open(header, encoding="utf-8").read()
+    found = {}
+    for name in ("kMaleFirst", "kFemaleFirst", "kMaleSecond", "kFemaleSecond"):
+        body = re.search(name + r" = std::to_array<std::string_view>\(\{(.*?)\}\);", text, re.S)
+        found[name] = re.findall(r'"([^"]*)"', body.group(1))[:100]
+    return found
+
+
+def is_name_of(name, first, second):
+    return any(name.startswith(f) and name[len(f):] in second for f in first)
+
+
+def program():
+    def look():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return find(desktop, lambda a: a.getRoleName() == "application" and a.name == "tumbaris", 1)
+    app = wait_for(look, 10)
+    if app is None:
+        sys.exit("FAIL: the program is not on the accessibility bus")
+    return app
+
+
+def roll(app, die, display):
+    before = display.name
+    die.queryAction().doAction(0)
+    name = wait_for(lambda: display.name if display.name != before else None)
+    if not name:
+        sys.exit("FAIL: the die rolled no name")
+    return name
+
+
+def main():
+    mode, header = sys.argv[1], sys.argv[2]
+    syllables = tables(header)
+    app = program()
+    frame = wait_for(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME and
+                                  a.name == "Тумбарис", 1))
+    if frame is None:
+        sys.exit("FAIL: no window named Тумбарис")
+    die = find(app, lambda a: a.name == "Бросить кубик")
+    display = find(app, lambda a: a.description == "Имя персонажа")
+    if mode == "roll":
+        male = roll(app, die, display)
+        if not is_name_of(male, syllables["kMaleFirst"], syllables["kMaleSecond"]):
+            sys.exit("FAIL: %r is no name of the male tables" % male)
+        female_button = find(app, lambda a: a.getRole() == pyatspi.ROLE_RADIO_BUTTON and
+                             a.name == "женское")
+        female_button.queryAction().doAction(0)
+        if not wait_for(lambda: female_button.getState().contains(pyatspi.STATE_CHECKED)):
+            sys.exit("FAIL: «женское» did not become checked")
+        female = roll(app, die, display)
+        if not is_name_of(female, syllables["kFemaleFirst"], syllables["kFemaleSecond"]):
+            sys.exit("FAIL: %r is no name of the female tables" % female)
+        print("on Wayland the screen reader reads %s, then %s" % (male, female))
+    else:
+        item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
+                    a.name == "Про программу")
+        item.queryAction().doAction(0)
+        about = wait_for(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG and
+                                      a.name == "Про программу" and
+                                      a.getState().contains(pyatspi.STATE_SHOWING), 1))
+        if about is None:
+            sys.exit("FAIL: the About window did not open")
+        before = display.name
+        die.queryAction().doAction(0)
+        if wait_for(lambda: display.name != before, 1):
+            sys.exit("FAIL: the die rolled under the About window")
+        print("on Wayland the About window opens, and shuts out the die")
+
+
+main()

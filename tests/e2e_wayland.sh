@@ -1,0 +1,95 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The program as a native Wayland client on a real compositor: Weston's headless backend on a
+# socket and runtime folder of this test's own, in a private D-Bus session with the accessibility
+# bus. Checks what the program tells the compositor (application id, title, a fixed size), rolls
+# a male and a female name and opens the modal About window as a screen reader would, and reads
+# the name box off Weston's own screenshot. The headless backend has no input devices, so no
+# window can be closed there as a user closes one; the program is ended by the test.
+# usage: e2e_wayland.sh PATH_TO_TUMBARIS
+set -euo pipefail
+program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+if [ -z "${TUMBARIS_IN_SESSION:-}" ]; then
+    export TUMBARIS_IN_SESSION=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+. "$here/xvfb.sh" # for poll
+work=$(mktemp -d)
+weston=""
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$weston" ] && kill "$weston" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A plain background and no panel, so that the window is the only silver on the screenshot.
+printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff203040\npanel-position=none\n' \
+    >"$work/weston.ini"
+socket=tumbaris-test
+weston --backend=headless-backend.so --use-pixman --width=800 --height=600 --debug \
+    --socket="$socket" --config="$work/weston.ini" --log="$work/weston.log" 2>/dev/null &
+weston=$!
+poll 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
+unset DISPLAY
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+
+# What the program asks of the compositor, from the protocol itself.
+WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
+probe=$!
+asked_size() { grep -q 'xdg_toplevel@[0-9]*\.set_max_size' "$work/protocol.log"; }
+poll 10 asked_size || fail "the program set up no window"
+sleep 0.5
+kill "$probe"
+wait "$probe" 2>/dev/null || true
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.tumbaris\.Tumbaris")' "$work/protocol.log" ||
+    fail "the application id is not org.tumbaris.Tumbaris"
+grep -q 'xdg_toplevel@[0-9]*\.set_title("Тумбарис")' "$work/protocol.log" || fail "title"
+min=$(grep -o 'set_min_size([0-9]*, [0-9]*)' "$work/protocol.log" | tail -n 1 | tr -dc '0-9,')
+max=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$work/protocol.log" | tail -n 1 | tr -dc '0-9,')
+[ -n "$min" ] && [ "$min" = "$max" ] || fail "not a fixed size: minimum $min, maximum $max"
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+"$program" 2>"$work/stderr.log" &
+app=$!
+/usr/bin/python3 "$here/atspi_wayland.py" roll "$here/../names/SyllableTables.h"
+
+# The name box on Weston's own screenshot: white, with a name inked into it. The client area is
+# the one silver block on the screen; the name box sits at 152,104 in it. Taken again until the
+# compositor has shown the newest frame.
+name_on_screenshot() {
+    rm -f "$work"/wayland-screenshot-*.png
+    (cd "$work" && weston-screenshooter) || return 1
+    local shot w h x y box
+    shot=$(ls "$work"/wayland-screenshot-*.png)
+    read -r w h x y <<<"$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' \
+        -fill white -opaque 'rgb(192,192,192)' -format '%@' info: | tr 'x+' '  ')"
+    box="201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))"
+    ink=$(convert "$shot" -crop "$box" +repage -colorspace Gray -threshold 50% -negate \
+        -format '%[fx:round(mean*w*h)]' info:)
+    paper=$(convert "$shot" -crop "$box" +repage -fill black +opaque white -fill white \
+        -opaque white -format '%[fx:round(mean*w*h)]' info:)
+    [ "$ink" -gt 40 ] && [ "$paper" -gt 6000 ]
+}
+poll 5 name_on_screenshot ||
+    fail "no name on white in the name box on the screenshot ($ink dark, $paper white pixels)"
+
+/usr/bin/python3 "$here/atspi_wayland.py" about "$here/../names/SyllableTables.h"
+kill -0 "$app" 2>/dev/null || fail "the program ended"
+
+# Qt's Wayland plugin prints nothing by design in this run; anything on standard error is news.
+if [ -s "$work/stderr.log" ]; then
+    cat "$work/stderr.log" >&2
+    fail "the program wrote to standard error"
+fi
+echo "on Weston: application id, title, fixed size, rolls, the modal About window, the name box"
