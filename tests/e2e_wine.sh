@@ -32,25 +32,16 @@ wine "$program" >"$work/app.log" 2>&1 &
 app=$!
 poll 60 shown '^Тумбарис$' || fail "the main window did not appear"
 window=$(visible '^Тумбарис$')
-window_geometry "$window"
-menu=$((HEIGHT - 209))
-[ "$WIDTH" -eq 385 ] || fail "client width $WIDTH, expected 385"
-[ "$menu" -gt 0 ] || fail "no room for the menu bar: height $HEIGHT"
-
-# Dark pixels in the name box on screen.
-name_box_ink() {
-    import -window root -crop "201x49+$((X + 152))+$((Y + menu + 104))" +repage "$work/box.png"
-    convert "$work/box.png" -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
-}
+main_window_layout "$window" || fail "client area ${WIDTH}x$HEIGHT: not the designed width, or no menu bar"
 white_box() { [ "$(name_box_ink)" -eq 0 ]; }
 inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
 poll 10 white_box || fail "the name box is not empty and white at start"
 
-xdotool mousemove "$((X + 82))" "$((Y + menu + 130))" click 1
+xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" click 1
 poll 10 inked_box || fail "no name appeared after clicking the die"
 
 # The About window, from the Help menu by the mouse; Escape closes it.
-xdotool mousemove "$((X + 30))" "$((Y + menu / 2))" click 1
+xdotool mousemove "$((X + 30))" "$((Y + MENU / 2))" click 1
 
 sleep 0.5
 xdotool key Down Down Return

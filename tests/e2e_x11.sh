@@ -46,23 +46,14 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тумбари�
 [ "$(xdotool getwindowname "$window")" = "Тумбарис" ] || fail "title: $(xdotool getwindowname "$window")"
 [ "$(frame_corner "$window")" = "198 137" ] || fail "main window frame at $(frame_corner "$window"), expected 198 137"
 # The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
-window_geometry "$window"
-menu=$((HEIGHT - 209))
-[ "$WIDTH" -eq 385 ] || fail "client width $WIDTH, expected 385"
-[ "$menu" -gt 0 ] || fail "no room for the menu bar: height $HEIGHT"
-
-# Count of dark pixels in the name box on screen.
-name_box_ink() {
-    import -window root -crop "201x49+$((X + 152))+$((Y + menu + 104))" +repage "$work/box.png"
-    convert "$work/box.png" -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
-}
+main_window_layout "$window" || fail "client area ${WIDTH}x$HEIGHT: not the designed width, or no menu bar"
 white_box() { [ "$(name_box_ink)" -eq 0 ]; }
 poll 5 white_box || fail "the name box is not empty and white at start"
 # Unmirrored and unpainted: the die where it was designed, on the window's silver.
-die_edge=$(convert x:root -crop "1x1+$((X + 32 + 9))+$((Y + menu + 80 + 50))" -format '%[fx:round(255*p{0,0}.r)],%[fx:round(255*p{0,0}.g)]' info:)
+die_edge=$(convert x:root -crop "1x1+$((X + 32 + 9))+$((Y + MENU + 80 + 50))" -format '%[fx:round(255*p{0,0}.r)],%[fx:round(255*p{0,0}.g)]' info:)
 [ "$die_edge" != "0,255" ] && [ "${die_edge%,*}" -gt 200 ] || fail "the die is not where it belongs ($die_edge)"
 
-xdotool mousemove "$((X + 82))" "$((Y + menu + 130))" click 1
+xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" click 1
 inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
 poll 5 inked_box || fail "no name appeared after clicking the die"
 
@@ -70,7 +61,7 @@ poll 5 inked_box || fail "no name appeared after clicking the die"
 windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 before=$(windows)
 more_windows() { [ "$(windows)" -gt "$before" ]; }
-xdotool mousemove "$((X + 30))" "$((Y + menu / 2))" click 1
+xdotool mousemove "$((X + 30))" "$((Y + MENU / 2))" click 1
 poll 5 more_windows || fail "the Help menu did not open"
 xdotool key Down Down Return
 about=$(timeout 10 xdotool search --sync --onlyvisible --name '^Про программу$' | head -n 1)

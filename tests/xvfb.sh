@@ -48,3 +48,17 @@ window_geometry() {
     WIDTH=$(awk '/^ *Width/ {print $NF}' <<<"$info")
     HEIGHT=$(awk '/^ *Height/ {print $NF}' <<<"$info")
 }
+
+# The main window's place, and the height of its menu bar above the client area: sets X, Y and
+# MENU. Fails unless the client area has its designed width and room above it for the menu bar.
+main_window_layout() {
+    window_geometry "$1"
+    MENU=$((HEIGHT - 209))
+    [ "$WIDTH" -eq 385 ] && [ "$MENU" -gt 0 ]
+}
+
+# Dark pixels in the main window's name box on screen, after main_window_layout.
+name_box_ink() {
+    convert x:root -crop "201x49+$((X + 152))+$((Y + MENU + 104))" +repage -colorspace Gray \
+        -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
