@@ -11,10 +11,8 @@ program=$(realpath "$1")
 . "$(dirname "$(realpath "$0")")/xvfb.sh"
 work=$(mktemp -d)
 app=""
-wm=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
     stop_xvfb
     rm -rf "$work"
 }
@@ -25,10 +23,7 @@ fail() {
 }
 
 start_xvfb
-# openbox runs its start-up command once it manages the screen.
-openbox --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
-wm=$!
-poll 10 test -e "$work/wm-ready" || fail "openbox did not start"
+start_openbox || exit 1
 
 # The top-left corner of a window's frame, as the window manager placed it: "X Y".
 frame_corner() ( # a subshell: X and Y stay the main window's

@@ -17,10 +17,8 @@ seed=${2:-20261215}
 events=${3:-120}
 work=$(mktemp -d)
 app=""
-wm=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
     stop_xvfb
     rm -rf "$work"
 }
@@ -36,10 +34,7 @@ fail() {
 }
 
 start_xvfb
-# openbox runs its start-up command once it manages the screen.
-openbox --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
-wm=$!
-poll 10 test -e "$work/wm-ready" || fail "openbox did not start"
+start_openbox || exit 1
 
 "$program" >"$work/app.log" 2>&1 &
 app=$!

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that need an X screen. start_xvfb starts a private Xvfb and exports its
 # DISPLAY; Xvfb picks a free display number itself and reports it (-displayfd), so tests running
-# in parallel never race for one. stop_xvfb ends it. poll waits for a condition, a tenth of a
+# in parallel never race for one. start_openbox adds a window manager; stop_xvfb ends both. poll waits for a condition, a tenth of a
 # second at a time, instead of sleeping a fixed time: poll SECONDS COMMAND...
 
 poll() {
@@ -32,7 +32,17 @@ start_xvfb() {
     export DISPLAY
 }
 
+# openbox on that screen; it runs its start-up command once it manages the screen.
+_wm_pid=""
+start_openbox() {
+    openbox --startup "touch $_xvfb_dir/wm-ready" >"$_xvfb_dir/wm.log" 2>&1 &
+    _wm_pid=$!
+    poll 10 test -e "$_xvfb_dir/wm-ready" || { echo "FAIL: openbox did not start" >&2; return 1; }
+}
+
 stop_xvfb() {
+    [ -n "$_wm_pid" ] && kill "$_wm_pid" 2>/dev/null
+    _wm_pid=""
     [ -n "$_xvfb_pid" ] && kill "$_xvfb_pid" 2>/dev/null && wait "$_xvfb_pid" 2>/dev/null
     [ -n "$_xvfb_dir" ] && rm -rf "$_xvfb_dir"
     _xvfb_pid=""
