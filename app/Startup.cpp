@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <string>
 
 QString applicationTitle(const QString& executablePath)
 {
@@ -77,55 +76,34 @@ QString exceptionText(const char* what)
     return utf8.hasError() ? QString::fromLocal8Bit(what) : text;
 }
 
-} // namespace
-
-bool displayAvailable()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("tumbaris: no display to show a window on (neither DISPLAY nor "
-                   "WAYLAND_DISPLAY is set).\n"
-                   "Start it from a desktop session, or on a virtual screen: xvfb-run tumbaris\n",
-                   stderr);
-        return false;
-    }
-#endif
-    return true;
-}
-
-namespace {
-
-// Which display the platform would have opened, in the user's terms.
-std::string displayTried()
+// Why no window could be shown, in the user's terms: no display named at all, or the one that the
+// platform would have opened.
+QByteArray displayProblem()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const QByteArray x11 = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    std::string tried;
+    if (platform.isEmpty() && x11.isEmpty() && wayland.isEmpty())
+        return "no display to show a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     if (platform.startsWith("wayland") || (platform.isEmpty() && x11.isEmpty()))
-        tried = "the Wayland display " +
-                (wayland.isEmpty() ? std::string("wayland-0") : wayland.toStdString());
-    else if (platform.isEmpty() || platform.startsWith("xcb"))
-        tried = "the X display " + (x11.isEmpty() ? std::string("(none set)") : x11.toStdString());
-    else
-        tried = "the display of the platform " + platform.toStdString();
-    return tried;
+        return "could not open the Wayland display " + (wayland.isEmpty() ? "wayland-0" : wayland);
+    if (platform.isEmpty() || platform.startsWith("xcb"))
+        return "could not open the X display " + (x11.isEmpty() ? "(none set)" : x11);
+    return "could not open the display of the platform " + platform;
 }
 
 QtMessageHandler qtHandler = nullptr;
 
-// Qt ends the process with abort() when its platform cannot open the display: a core dump and
+// Qt ends the process with abort() when its platform cannot open a display: a core dump and
 // advice to reinstall. While the application object is built, that fatal message becomes a plain
 // one and exit code 1, and Qt's notes on the failed platform plugin are left out.
 void platformStartHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         std::fprintf(stderr,
-                     "tumbaris: could not open %s.\n"
-                     "Is the desktop session still running? On a machine without one, use a "
-                     "virtual screen: xvfb-run tumbaris\n",
-                     displayTried().c_str());
+                     "tumbaris: %s.\n"
+                     "Start it from a desktop session, or on a virtual screen: xvfb-run tumbaris\n",
+                     displayProblem().constData());
         std::_Exit(1);
     }
     const bool platformNote = QLatin1String(context.category ? context.category : "")

@@ -19,11 +19,8 @@ void installRussianQtTranslations();
 // The emblem at the sizes a window icon is shown in.
 QIcon applicationIcon();
 
-// Whether a GUI can start at all; says so on stderr when it cannot.
-bool displayAvailable();
-
-// Lives while the application object is built: a display that cannot be opened then ends the
-// program with a plain message and exit code 1 instead of Qt's abort.
+// Lives while the application object is built: with no display, or one that cannot be opened, the
+// program ends with a plain message and exit code 1 instead of Qt's abort.
 class PlatformStartGuard {
 public:
     PlatformStartGuard();

@@ -6,8 +6,6 @@
 
 int main(int argc, char** argv)
 {
-    if (!displayAvailable())
-        return 1;
     // Fractional screen scales are used as they are, so the window keeps its designed proportions
     // at 125 % or 150 % instead of jumping to the next whole factor.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

@@ -9,18 +9,10 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 
-if [ -z "${TUMBARIS_IN_SESSION:-}" ]; then
-    export TUMBARIS_IN_SESSION=1
-    exec dbus-run-session -- "$0" "$@"
-fi
-
 . "$here/xvfb.sh"
+in_dbus_session "$0" "$@"
 app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    stop_xvfb
-}
-trap cleanup EXIT
+trap end_test EXIT
 start_xvfb
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0

@@ -12,18 +12,14 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-if [ -z "${TUMBARIS_IN_SESSION:-}" ]; then
-    export TUMBARIS_IN_SESSION=1
-    exec dbus-run-session -- "$0" "$@"
-fi
-. "$here/xvfb.sh" # for poll
+. "$here/xvfb.sh"
+in_dbus_session "$0" "$@"
 work=$(mktemp -d)
 weston=""
 app=""
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
     [ -n "$weston" ] && kill "$weston" 2>/dev/null
-    rm -rf "$work"
+    end_test
 }
 trap cleanup EXIT
 fail() {
@@ -31,8 +27,6 @@ fail() {
     exit 1
 }
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 # A plain background and no panel, so that the window is the only silver on the screenshot.
 printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff203040\npanel-position=none\n' \
     >"$work/weston.ini"

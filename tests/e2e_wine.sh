@@ -11,11 +11,7 @@ set -euo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d)
 app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_test EXIT
 fail() {
     echo "FAIL: $*" >&2
     import -window root "$work/screen.png" 2>/dev/null && cp "$work/screen.png" /tmp/e2e_wine_failure.png &&

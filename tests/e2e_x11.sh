@@ -11,12 +11,7 @@ program=$(realpath "$1")
 . "$(dirname "$(realpath "$0")")/xvfb.sh"
 work=$(mktemp -d)
 app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_test EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1

@@ -17,12 +17,7 @@ seed=${2:-20261215}
 events=${3:-120}
 work=$(mktemp -d)
 app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_test EXIT
 log=()
 fail() {
     echo "FAIL (seed $seed): $*" >&2

@@ -357,7 +357,6 @@ private:
     {
 
         QWidget* help = QApplication::activeModalWidget();
-        m_helpOpenBefore = help != nullptr;
         if (QApplication::activePopupWidget() || help)
             m_plain = false;
         switch (e.kind) {
@@ -459,11 +458,11 @@ private:
 
     void check(qsizetype k)
     {
-
         const bool helpOpen = QApplication::activeModalWidget() != nullptr;
         const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+        const bool helpWasOpen = m_helpWasOpen; // before this event
         m_seen.menus += menuOpen && !m_menuWasOpen;
-        m_seen.helpWindows += helpOpen && !m_helpWasOpen;
+        m_seen.helpWindows += helpOpen && !helpWasOpen;
         m_seen.rolls += m_name->text() != m_shown;
         m_menuWasOpen = menuOpen;
         m_helpWasOpen = helpOpen;
@@ -472,14 +471,13 @@ private:
             fail(k, QStringLiteral("pressed die shown with every button up"));
         if (helpOpen && pressedShown)
             fail(k, QStringLiteral("pressed die shown under a Help window"));
-        if (m_plain && m_grabbedByDie && !QApplication::activePopupWidget() && !helpOpen &&
-            pressedShown != m_dieDown)
+        if (m_plain && m_grabbedByDie && !menuOpen && !helpOpen && pressedShown != m_dieDown)
             fail(k, QStringLiteral("pressed die %1 while the die is %2held")
                         .arg(pressedShown ? "shown" : "hidden", m_dieDown ? "" : "not "));
         if (m_male1->isChecked() == m_female1->isChecked())
             fail(k, QStringLiteral("not exactly one gender checked"));
         if (m_name->text() != m_shown) {
-            if (helpOpen && m_helpOpenBefore)
+            if (helpOpen && helpWasOpen)
                 fail(k, QStringLiteral("a name was rolled under a Help window"));
             m_shown = m_name->text();
             const auto& valid = m_male1->isChecked() ? m_male : m_female;
@@ -522,7 +520,6 @@ private:
     bool m_grabbedOutside = false;  // another program's window took it
     bool m_plain = true;    // no menu or Help window since the first button still held went down
     bool m_dieDown = false; // a press reached the die, and no release since
-    bool m_helpOpenBefore = false;
     bool m_menuWasOpen = false;
     bool m_helpWasOpen = false;
     Seen m_seen;

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that need an X screen. start_xvfb starts a private Xvfb and exports its
 # DISPLAY; Xvfb picks a free display number itself and reports it (-displayfd), so tests running
-# in parallel never race for one. start_openbox adds a window manager; stop_xvfb ends both. poll waits for a condition, a tenth of a
-# second at a time, instead of sleeping a fixed time: poll SECONDS COMMAND...
+# in parallel never race for one. start_openbox adds a window manager; stop_xvfb ends both.
+# poll waits for a condition, a tenth of a second at a time, instead of sleeping a fixed time:
+# poll SECONDS COMMAND...  The rest reads the program's windows off the screen.
 
 poll() {
     local tries=$(($1 * 10))
@@ -71,4 +72,26 @@ main_window_layout() {
 name_box_ink() {
     convert x:root -crop "201x49+$((X + 152))+$((Y + MENU + 104))" +repage -colorspace Gray \
         -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The end of an end-to-end test, for `trap end_test EXIT`: ends the program under test ($app),
+# the screen and the window manager, and removes the scratch folder ($work), whichever exist.
+end_test() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+    stop_xvfb
+    [ -n "${work:-}" ] && rm -rf "$work"
+    [ -n "${TUMBARIS_SESSION_RUNTIME:-}" ] && rm -rf "$TUMBARIS_SESSION_RUNTIME"
+    return 0
+}
+
+# Runs the calling script once more inside a private D-Bus session, where assistive technology
+# finds the program's accessibility bus: in_dbus_session "$0" "$@" (returns inside the session).
+# The session gets a runtime folder of its own too: the accessibility bus keeps its socket there,
+# and two tests side by side must not share one. end_test removes it.
+in_dbus_session() {
+    [ -n "${TUMBARIS_IN_SESSION:-}" ] && return 0
+    export TUMBARIS_IN_SESSION=1
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR TUMBARIS_SESSION_RUNTIME=$XDG_RUNTIME_DIR
+    exec dbus-run-session -- "$@"
 }

@@ -176,12 +176,17 @@ void PictureBox::endPress()
     emit released();
 }
 
+// A press that ends without a release reaching the control ends without a click.
+void PictureBox::abandonPress()
+{
+    m_clickArmed = false;
+    endPress();
+}
+
 void PictureBox::endPressIfButtonsUp()
 {
-    if (m_pressed && QGuiApplication::mouseButtons() == Qt::NoButton) {
-        m_clickArmed = false;
-        endPress();
-    }
+    if (m_pressed && QGuiApplication::mouseButtons() == Qt::NoButton)
+        abandonPress();
 }
 
 bool PictureBox::eventFilter(QObject* watched, QEvent* event)
@@ -197,9 +202,7 @@ bool PictureBox::eventFilter(QObject* watched, QEvent* event)
 bool PictureBox::event(QEvent* event)
 {
     // Under a modal window the control can hear no release: the press ends here.
-    if (event->type() == QEvent::WindowBlocked && m_pressed) {
-        m_clickArmed = false;
-        endPress();
-    }
+    if (event->type() == QEvent::WindowBlocked && m_pressed)
+        abandonPress();
     return QWidget::event(event);
 }

@@ -75,6 +75,7 @@ private:
     void updateShownImage();
     void beginPress();
     void endPress();
+    void abandonPress();
     void endPressIfButtonsUp();
 
     QString m_source;
