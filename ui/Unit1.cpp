@@ -9,8 +9,8 @@
 #include "ui_Unit1.h"
 
 #include <QLayout>
-#include <QWindow>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 constexpr QPoint kDesignedPosition(198, 137);
