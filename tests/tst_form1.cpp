@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -408,6 +409,32 @@ private slots:
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x)
                 QCOMPARE(QColor(shown.pixel(x, y)), QColor(want[y][x]));
+    }
+
+    // Boxes showing one source share its decoded picture: keying it for a transparent box must not
+    // cut the key out of an opaque box painted after it. The fixture has an alpha channel, as a
+    // picture that is decoded for drawing as it is.
+    void boxesSharingAPictureKeyOnlyTheirOwnCopy()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("shared.png"));
+        QImage fixture(4, 3, QImage::Format_ARGB32);
+        fixture.fill(QColor(Qt::blue));
+        fixture.setPixel(0, 2, kCornerGround);
+        QVERIFY(fixture.save(file));
+        QWidget ground;
+        ground.setStyleSheet(QStringLiteral("background: rgb(192, 192, 192)"));
+        ground.resize(8, 3);
+        PictureBox keyed(&ground), opaque(&ground);
+        for (PictureBox* box : {&keyed, &opaque})
+            box->setSource(file);
+        keyed.setGeometry(0, 0, 4, 3);
+        keyed.setTransparent(true);
+        opaque.setGeometry(4, 0, 4, 3);
+        const QImage shown = ground.grab().toImage();
+        QCOMPARE(QColor(shown.pixel(0, 2)), kSilver);
+        QCOMPARE(QColor(shown.pixel(4, 2)), QColor(kCornerGround));
+        QCOMPARE(QColor(shown.pixel(5, 2)), QColor(Qt::blue));
     }
 
     void pictureIsClippedToItsControl()

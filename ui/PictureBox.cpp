@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -99,15 +100,36 @@ QSize PictureBox::sizeHint() const
     return picture.isNull() ? QSize(100, 100) : picture.size();
 }
 
+namespace {
+
+// The picture of a source, decoded once for all the boxes that show it (the frame pieces repeat),
+// in a format that the raster engine draws without converting it first.
+QImage decodedPicture(const QString& source)
+{
+    static QHash<QString, QImage> decoded; // painting happens on the main thread only
+    auto found = decoded.constFind(source);
+    if (found == decoded.constEnd()) {
+        const QImage image(source);
+        found =
+            decoded.insert(source, image.convertToFormat(image.hasAlphaChannel()
+                                                             ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32));
+    }
+    return *found;
+}
+
+} // namespace
+
 // Keying is done once, on the first painting, into real alpha, so that painting (and any scaling
 // for a high-density screen) blends the edges with the window and never with the key colour.
 void PictureBox::updateShownImage()
 {
-    m_shown = pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    m_shown = m_source.isEmpty() ? m_pixmap.toImage() : decodedPicture(m_source);
     if (m_transparent && !m_shown.isNull()) {
+        m_shown = std::move(m_shown).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QRgb key = m_shown.pixel(0, m_shown.height() - 1);
         for (int y = 0; y < m_shown.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(m_shown.scanLine(y));
+            auto* line = reinterpret_cast<QRgb*>(m_shown.scanLine(y)); // this box's own copy
             for (int x = 0; x < m_shown.width(); ++x) {
                 if (line[x] == key)
                     line[x] = qRgba(0, 0, 0, 0);
