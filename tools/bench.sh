@@ -21,13 +21,18 @@ trap stop_xvfb EXIT
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 : >"build-bench/startup.txt"
 for _ in $(seq "$runs"); do # alternate, so that drift in the machine falls on both alike
-    echo "program $(build-bench/tumbaris-startwatch build-bench/tumbaris 2>/dev/null)" >>build-bench/startup.txt
-    echo "floor $(build-bench/tumbaris-startwatch build-bench/tumbaris-floor 2>/dev/null)" >>build-bench/startup.txt
-done
-program_ms=$(awk '$1=="program" {print $2}' build-bench/startup.txt | median)
-floor_ms=$(awk '$1=="floor" {print $2}' build-bench/startup.txt | median)
-program_kib=$(awk '$1=="program" {print $3}' build-bench/startup.txt | median)
-floor_kib=$(awk '$1=="floor" {print $3}' build-bench/startup.txt | median)
+    echo "$(build-bench/tumbaris-startwatch build-bench/tumbaris 2>/dev/null)" \
+        "$(build-bench/tumbaris-startwatch build-bench/tumbaris-floor 2>/dev/null)" >>build-bench/startup.txt
+done # each line: program ms, program KiB, floor ms, floor KiB
+program_ms=$(awk '{print $1}' build-bench/startup.txt | median)
+floor_ms=$(awk '{print $3}' build-bench/startup.txt | median)
+program_kib=$(awk '{print $2}' build-bench/startup.txt | median)
+floor_kib=$(awk '{print $4}' build-bench/startup.txt | median)
+# The ratio within each pair: the machine's speed drifts between pairs far more than within one.
+awk '{print $1 / $3}' build-bench/startup.txt | sort -n >build-bench/ratios.txt
+ratio=$(median <build-bench/ratios.txt)
+quartile() { awk -v q="$1" '{a[NR]=$1} END {i = 1 + q * (NR - 1); f = int(i); printf "%.2f", a[f] + (i - f) * (a[f+1] - a[f])}' build-bench/ratios.txt; }
+spread="$(quartile 0.25)x-$(quartile 0.75)x, all within $(head -1 build-bench/ratios.txt | awk '{printf "%.2f", $1}')x-$(tail -1 build-bench/ratios.txt | awk '{printf "%.2f", $1}')x"
 
 build-bench/tumbaris-bench --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null >build-bench/micro.csv
@@ -41,15 +46,16 @@ empty=$(micro buildEmptyMainWindow)
 
 printf '\n%-34s %14s %14s %10s %s\n' "figure" "Тумбарис" "floor" "ratio" "target"
 printf '%-34s %14s %14s %10s %s\n' "start-up to painted window (ms)" "$program_ms" "$floor_ms" \
-    "$(awk -v a="$program_ms" -v b="$floor_ms" 'BEGIN {printf "%.2fx", a / b}')" "<= 1.10x"
+    "$(awk -v r="$ratio" 'BEGIN {printf "%.2fx", r}')" "<= 1.05x"
 printf '%-34s %14s %14s %10s %s\n' "peak memory at start-up (MiB)" \
     "$(awk -v a="$program_kib" 'BEGIN {printf "%.1f", a / 1024}')" \
     "$(awk -v b="$floor_kib" 'BEGIN {printf "%.1f", b / 1024}')" \
-    "$(awk -v a="$program_kib" -v b="$floor_kib" 'BEGIN {printf "%+.1f MiB", (a - b) / 1024}')" "<= +4 MiB"
+    "$(awk -v a="$program_kib" -v b="$floor_kib" 'BEGIN {printf "%+.1f MiB", (a - b) / 1024}')" "<= +2 MiB"
 printf '%-34s %14s %14s %10s %s\n' "one roll, name code (ns)" "$roll" "-" "-" "< 200 ns"
 printf '%-34s %14s %14s %10s %s\n' "click handler with display (ns)" "$click" "-" "-" "< 50000 ns"
 printf '%-34s %14s %14s %10s %s\n' "build both windows (us)" \
     "$(awk -v a="$both" 'BEGIN {printf "%.0f", a / 1000}')" \
     "$(awk -v b="$empty" 'BEGIN {printf "%.0f", b / 1000}')" \
     "$(awk -v a="$both" -v b="$empty" 'BEGIN {printf "%.1fx", a / b}')" "-"
-echo "($runs start-ups each, alternating; micro-benchmarks: medians of 7 repetitions)"
+echo "($runs start-ups each, alternating; times are medians, the ratio is the median of the ratios"
+echo " within each pair, middle half $spread; micro-benchmarks: medians of 7 repetitions)"
