@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program on a Wayland compositor, through its accessibility interface.
-usage: atspi_wayland.py roll|about SYLLABLE_TABLES_HEADER
+usage: atspi_wayland.py roll|about|about-closed SYLLABLE_TABLES_HEADER
 roll: the main window is there under its title; a press on the die rolls a name of the male
 tables, and after «женское» a name of the female tables.
-about: «Про программу» opens the About window, modal: a press on the die rolls nothing."""
+about: «Про программу» opens the About window, modal: a press on the die rolls nothing.
+about-closed: the About window is not shown (any more), and the die rolls again."""
 import re
 import sys
 
@@ -69,6 +70,14 @@ def main():
         if not is_name_of(female, syllables["kFemaleFirst"], syllables["kFemaleSecond"]):
             sys.exit("FAIL: %r is no name of the female tables" % female)
         print("on Wayland the screen reader reads %s, then %s" % (male, female))
+    elif mode == "about-closed":
+        shown = lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG and
+                             a.name == "Про программу" and
+                             a.getState().contains(pyatspi.STATE_SHOWING), 1)
+        if not wait_for(lambda: shown() is None):
+            sys.exit("FAIL: the About window is still shown")
+        roll(app, die, display)
+        print("on Wayland the About window closes, and the die rolls again")
     else:
         item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
                     a.name == "Про программу")

@@ -6,8 +6,9 @@
 # socket and runtime folder of this test's own, in a private D-Bus session with the accessibility
 # bus. Checks what the program tells the compositor (application id, title, a fixed size), rolls
 # a male and a female name and opens the modal About window as a screen reader would, and reads
-# the name box off Weston's own screenshot. The headless backend has no input devices, so no
-# window can be closed there as a user closes one; the program is ended by the test.
+# the name box off Weston's own screenshot. The headless backend has no input devices, so the
+# windows are then closed as a user closes them on a second Weston with a seat: its X11 backend on
+# a virtual X screen, driven by xdotool. Closing the main window ends the program with exit code 0.
 # usage: e2e_wayland.sh PATH_TO_TUMBARIS
 set -euo pipefail
 program=$(realpath "$1")
@@ -82,8 +83,63 @@ poll 5 name_on_screenshot ||
 kill -0 "$app" 2>/dev/null || fail "the program ended"
 
 # Qt's Wayland plugin prints nothing by design in this run; anything on standard error is news.
-if [ -s "$work/stderr.log" ]; then
-    cat "$work/stderr.log" >&2
-    fail "the program wrote to standard error"
-fi
+no_news() {
+    if [ -s "$1" ]; then
+        cat "$1" >&2
+        fail "the program wrote to standard error"
+    fi
+}
+no_news "$work/stderr.log"
 echo "on Weston: application id, title, fixed size, rolls, the modal About window, the name box"
+kill "$app" "$weston"
+wait "$app" "$weston" 2>/dev/null || true
+app=""
+weston=""
+
+# The second Weston: its output is a window on a larger X screen. It follows the X pointer by the
+# pointer's moves from where it entered that window, so the pointer first enters from outside.
+start_xvfb 1024x768x24
+socket=tumbaris-test-seat
+weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --debug \
+    --socket="$socket" --config="$work/weston.ini" --log="$work/weston-seat.log" 2>/dev/null &
+weston=$!
+poll 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston with a seat did not start"
+export WAYLAND_DISPLAY=$socket
+env -u DISPLAY "$program" 2>"$work/stderr.log" &
+app=$!
+xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
+
+# The main window's title bar: Qt draws it 30 pixels high above the menu bar, with the close
+# button 8 pixels in from the right edge of a 3-pixel border. The window's top is the first row
+# above the client area that is no longer the background.
+screenshot() {
+    rm -f "$work"/wayland-screenshot-*.png
+    (cd "$work" && weston-screenshooter) || return 1
+    shot=$(ls "$work"/wayland-screenshot-*.png)
+}
+client_area() {
+    screenshot || return 1
+    read -r w h x y <<<"$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' \
+        -fill white -opaque 'rgb(192,192,192)' -format '%@' info: 2>/dev/null | tr 'x+' '  ')"
+    [ "${w:-0}" -ge 385 ] && [ "${h:-0}" -ge 209 ]
+}
+poll 10 client_area || fail "the main window is not on the screen with a seat"
+left=$((x + w - 385))
+top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage txt:- |
+    awk '/#203040/ { sub(/:.*/, ""); split($0, at, ","); last = at[2] } END { print last + 1 }')
+
+/usr/bin/python3 "$here/atspi_wayland.py" about "$here/../names/SyllableTables.h"
+xdotool key Escape
+/usr/bin/python3 "$here/atspi_wayland.py" about-closed "$here/../names/SyllableTables.h"
+/usr/bin/python3 "$here/atspi_wayland.py" about "$here/../names/SyllableTables.h"
+xdotool key Escape
+/usr/bin/python3 "$here/atspi_wayland.py" about-closed "$here/../names/SyllableTables.h"
+
+xdotool mousemove $((left + 385 + 3 - 8 - 9)) $((top + 15)) sleep 0.2 click 1
+poll 5 sh -c "! kill -0 $app 2>/dev/null" || fail "the close button did not end the program"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+no_news "$work/stderr.log"
+echo "on Weston with a seat: the About window closes and shows again, the close button ends the program with 0"
