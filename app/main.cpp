@@ -4,6 +4,27 @@
 #include "Unit1.h"
 #include "Unit3.h"
 
+#include <QDir>
+
+namespace {
+
+// Where a Wayland compositor leaves the title bar to the program, the program's own title bar
+// plugin draws it (a close button, no minimise or maximise), unless the user chose another one.
+void useOwnWaylandTitleBar()
+{
+#ifdef TUMBARIS_WAYLAND_TITLE_BAR
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+        qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION"))
+        return;
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const QString& folder : QStringLiteral(TUMBARIS_PLUGIN_DIRS).split(QLatin1Char(':')))
+        QCoreApplication::addLibraryPath(programFolder.filePath(folder));
+    qputenv("QT_WAYLAND_DECORATION", "tumbaris");
+#endif
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Fractional screen scales are used as they are, so the window keeps its designed proportions
@@ -20,6 +41,7 @@ int main(int argc, char** argv)
     }();
     QCoreApplication::setApplicationName(applicationTitle(QCoreApplication::applicationFilePath()));
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBARIS_APP_ID));
+    useOwnWaylandTitleBar();
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutes();
     installRussianQtTranslations();

@@ -109,9 +109,9 @@ env -u DISPLAY "$program" 2>"$work/stderr.log" &
 app=$!
 xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
 
-# The main window's title bar: Qt draws it 30 pixels high above the menu bar, with the close
-# button 8 pixels in from the right edge of a 3-pixel border. The window's top is the first row
-# above the client area that is no longer the background.
+# The main window's title bar: 30 pixels high above the menu bar, with the close button 8 pixels
+# in from the right edge of a 3-pixel border. The window's top is the first row above the client
+# area that is no longer the background.
 screenshot() {
     rm -f "$work"/wayland-screenshot-*.png
     (cd "$work" && weston-screenshooter) || return 1
@@ -128,6 +128,17 @@ left=$((x + w - 385))
 top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage txt:- |
     awk '/#203040/ { sub(/:.*/, ""); split($0, at, ","); last = at[2] } END { print last + 1 }')
 
+# The program draws this title bar itself: a close button, and nothing where Qt's own bar has
+# maximise and minimise (18-pixel buttons 5 apart, left of the close button).
+bar_ink() {
+    convert "$shot" -crop "$1" +repage -colorspace Gray -threshold 50% -negate \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+right=$((left + 385 + 3))
+[ "$(bar_ink "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ] || fail "no close button"
+[ "$(bar_ink "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")" -eq 0 ] ||
+    fail "the title bar shows more buttons than the close button"
+
 /usr/bin/python3 "$here/atspi_wayland.py" about "$here/../names/SyllableTables.h"
 xdotool key Escape
 /usr/bin/python3 "$here/atspi_wayland.py" about-closed "$here/../names/SyllableTables.h"
@@ -135,7 +146,7 @@ xdotool key Escape
 xdotool key Escape
 /usr/bin/python3 "$here/atspi_wayland.py" about-closed "$here/../names/SyllableTables.h"
 
-xdotool mousemove $((left + 385 + 3 - 8 - 9)) $((top + 15)) sleep 0.2 click 1
+xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
 poll 5 sh -c "! kill -0 $app 2>/dev/null" || fail "the close button did not end the program"
 status=0
 wait "$app" || status=$?

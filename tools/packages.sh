@@ -4,7 +4,8 @@
 # fetches only the missing ones (through sudo unless already root).
 
 BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
-    qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core"
+    qt6-qpa-plugins qt6-wayland qt6-wayland-dev qt6-base-private-dev qt6-translations-l10n
+    fonts-liberation2 fonts-dejavu-core"
 TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox wmctrl imagemagick desktop-file-utils
     appstream dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston"
 
