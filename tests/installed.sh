@@ -37,7 +37,8 @@ expect_files "$work/prefix"
 deb=$(ls "$work"/deb/*.deb)
 # The program stripped, its debug symbols in a package of their own, found by its build id.
 build_id=$(readelf -n "$build/tumbaris" | awk '/Build ID/ {print $3}')
-dpkg-deb -c "$work"/deb/tumbaris-dbgsym_*.ddeb | grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ||
+debug_files=$(dpkg-deb -c "$work"/deb/tumbaris-dbgsym_*.ddeb)
+grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" <<<"$debug_files" ||
     fail "no debug symbols for build id $build_id"
 [ "$(dpkg-deb -f "$deb" Package)" = tumbaris ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
