@@ -31,13 +31,46 @@ fail() {
 # A plain background and no panel, so that the window is the only silver on the screenshot.
 printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff203040\npanel-position=none\n' \
     >"$work/weston.ini"
-socket=tumbaris-test
-weston --backend=headless-backend.so --use-pixman --width=800 --height=600 --debug \
-    --socket="$socket" --config="$work/weston.ini" --log="$work/weston.log" 2>/dev/null &
-weston=$!
-poll 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
+# start_weston BACKEND SOCKET: a Weston of this test's own, with its screenshooter (--debug).
+start_weston() {
+    weston --backend="$1" --use-pixman --width=800 --height=600 --debug --socket="$2" \
+        --config="$work/weston.ini" --log="$work/weston-$2.log" 2>/dev/null &
+    weston=$!
+    poll 10 test -S "$XDG_RUNTIME_DIR/$2" || fail "weston ($1) did not start"
+    export WAYLAND_DISPLAY=$2
+}
+atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../names/SyllableTables.h"; }
+
+# Weston's own screenshot ($shot), and on it the client area: the one silver block on the screen,
+# its bottom-right corner at the client area's (sets w, h, x, y). Taken again until the
+# compositor has shown the newest frame.
+screenshot() {
+    rm -f "$work"/wayland-screenshot-*.png
+    (cd "$work" && weston-screenshooter) || return 1
+    shot=$(ls "$work"/wayland-screenshot-*.png)
+}
+client_area() {
+    screenshot || return 1
+    read -r w h x y <<<"$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' \
+        -fill white -opaque 'rgb(192,192,192)' -format '%@' info: 2>/dev/null | tr 'x+' '  ')"
+    [ "${w:-0}" -ge 385 ] && [ "${h:-0}" -ge 209 ]
+}
+# Dark pixels in a part of the screenshot: dark_pixels WxH+X+Y
+dark_pixels() {
+    convert "$shot" -crop "$1" +repage -colorspace Gray -threshold 50% -negate \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+# Qt's Wayland plugin prints nothing by design here; anything on standard error is news.
+no_news() {
+    if [ -s "$1" ]; then
+        cat "$1" >&2
+        fail "the program wrote to standard error"
+    fi
+}
+
+start_weston headless-backend.so tumbaris-test
 unset DISPLAY
-export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+export QT_QPA_PLATFORM=wayland
 
 # What the program asks of the compositor, from the protocol itself.
 WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
@@ -57,38 +90,22 @@ max=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$work/protocol.log" | tail -n 1 | 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" 2>"$work/stderr.log" &
 app=$!
-/usr/bin/python3 "$here/atspi_wayland.py" roll "$here/../names/SyllableTables.h"
+atspi roll
 
-# The name box on Weston's own screenshot: white, with a name inked into it. The client area is
-# the one silver block on the screen; the name box sits at 152,104 in it. Taken again until the
-# compositor has shown the newest frame.
+# The name box on the screenshot: white, with a name inked into it, at 152,104 in the client area.
 name_on_screenshot() {
-    rm -f "$work"/wayland-screenshot-*.png
-    (cd "$work" && weston-screenshooter) || return 1
-    local shot w h x y box
-    shot=$(ls "$work"/wayland-screenshot-*.png)
-    read -r w h x y <<<"$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' \
-        -fill white -opaque 'rgb(192,192,192)' -format '%@' info: | tr 'x+' '  ')"
-    box="201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))"
-    ink=$(convert "$shot" -crop "$box" +repage -colorspace Gray -threshold 50% -negate \
-        -format '%[fx:round(mean*w*h)]' info:)
+    client_area || return 1
+    local box="201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))"
+    ink=$(dark_pixels "$box")
     paper=$(convert "$shot" -crop "$box" +repage -fill black +opaque white -fill white \
         -opaque white -format '%[fx:round(mean*w*h)]' info:)
     [ "$ink" -gt 40 ] && [ "$paper" -gt 6000 ]
 }
 poll 5 name_on_screenshot ||
-    fail "no name on white in the name box on the screenshot ($ink dark, $paper white pixels)"
+    fail "no name on white in the name box (${ink:-no} dark, ${paper:-no} white pixels)"
 
-/usr/bin/python3 "$here/atspi_wayland.py" about "$here/../names/SyllableTables.h"
+atspi about
 kill -0 "$app" 2>/dev/null || fail "the program ended"
-
-# Qt's Wayland plugin prints nothing by design in this run; anything on standard error is news.
-no_news() {
-    if [ -s "$1" ]; then
-        cat "$1" >&2
-        fail "the program wrote to standard error"
-    fi
-}
 no_news "$work/stderr.log"
 echo "on Weston: application id, title, fixed size, rolls, the modal About window, the name box"
 kill "$app" "$weston"
@@ -99,12 +116,7 @@ weston=""
 # The second Weston: its output is a window on a larger X screen. It follows the X pointer by the
 # pointer's moves from where it entered that window, so the pointer first enters from outside.
 start_xvfb 1024x768x24
-socket=tumbaris-test-seat
-weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --debug \
-    --socket="$socket" --config="$work/weston.ini" --log="$work/weston-seat.log" 2>/dev/null &
-weston=$!
-poll 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston with a seat did not start"
-export WAYLAND_DISPLAY=$socket
+start_weston x11-backend.so tumbaris-test-seat
 env -u DISPLAY "$program" 2>"$work/stderr.log" &
 app=$!
 xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
@@ -112,17 +124,6 @@ xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
 # The main window's title bar: 30 pixels high above the menu bar, with the close button 8 pixels
 # in from the right edge of a 3-pixel border. The window's top is the first row above the client
 # area that is no longer the background.
-screenshot() {
-    rm -f "$work"/wayland-screenshot-*.png
-    (cd "$work" && weston-screenshooter) || return 1
-    shot=$(ls "$work"/wayland-screenshot-*.png)
-}
-client_area() {
-    screenshot || return 1
-    read -r w h x y <<<"$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' \
-        -fill white -opaque 'rgb(192,192,192)' -format '%@' info: 2>/dev/null | tr 'x+' '  ')"
-    [ "${w:-0}" -ge 385 ] && [ "${h:-0}" -ge 209 ]
-}
 poll 10 client_area || fail "the main window is not on the screen with a seat"
 left=$((x + w - 385))
 top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage txt:- |
@@ -130,21 +131,16 @@ top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage txt:-
 
 # The program draws this title bar itself: a close button, and nothing where Qt's own bar has
 # maximise and minimise (18-pixel buttons 5 apart, left of the close button).
-bar_ink() {
-    convert "$shot" -crop "$1" +repage -colorspace Gray -threshold 50% -negate \
-        -format '%[fx:round(mean*w*h)]' info:
-}
 right=$((left + 385 + 3))
-[ "$(bar_ink "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ] || fail "no close button"
-[ "$(bar_ink "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")" -eq 0 ] ||
+[ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ] || fail "no close button"
+[ "$(dark_pixels "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")" -eq 0 ] ||
     fail "the title bar shows more buttons than the close button"
 
-/usr/bin/python3 "$here/atspi_wayland.py" about "$here/../names/SyllableTables.h"
-xdotool key Escape
-/usr/bin/python3 "$here/atspi_wayland.py" about-closed "$here/../names/SyllableTables.h"
-/usr/bin/python3 "$here/atspi_wayland.py" about "$here/../names/SyllableTables.h"
-xdotool key Escape
-/usr/bin/python3 "$here/atspi_wayland.py" about-closed "$here/../names/SyllableTables.h"
+for _ in 1 2; do # the About window shows again after it was closed
+    atspi about
+    xdotool key Escape
+    atspi about-closed
+done
 
 xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
 poll 5 sh -c "! kill -0 $app 2>/dev/null" || fail "the close button did not end the program"
@@ -153,4 +149,5 @@ wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
 no_news "$work/stderr.log"
-echo "on Weston with a seat: the About window closes and shows again, the close button ends the program with 0"
+echo "on Weston with a seat: the title bar, the About window closed and shown again," \
+    "the close button ending the program with 0"

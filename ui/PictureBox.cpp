@@ -49,6 +49,22 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     return nullptr;
 }
 
+// The picture of a source, decoded once for all the boxes that show it (the frame pieces repeat),
+// in a format that the raster engine draws without converting it first.
+QImage decodedPicture(const QString& source)
+{
+    static QHash<QString, QImage> decoded; // widgets live on the main thread only
+    auto found = decoded.constFind(source);
+    if (found == decoded.constEnd()) {
+        const QImage image(source);
+        found =
+            decoded.insert(source, image.convertToFormat(image.hasAlphaChannel()
+                                                             ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32));
+    }
+    return *found;
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -66,9 +82,7 @@ void PictureBox::activate()
 
 QPixmap PictureBox::pixmap() const
 {
-    if (m_pixmap.isNull() && !m_source.isEmpty())
-        m_pixmap.load(m_source);
-    return m_pixmap;
+    return m_source.isEmpty() ? m_pixmap : QPixmap::fromImage(decodedPicture(m_source));
 }
 
 void PictureBox::setSource(const QString& source)
@@ -96,29 +110,9 @@ void PictureBox::setTransparent(bool transparent)
 
 QSize PictureBox::sizeHint() const
 {
-    const QPixmap picture = pixmap();
-    return picture.isNull() ? QSize(100, 100) : picture.size();
+    const QSize picture = m_source.isEmpty() ? m_pixmap.size() : decodedPicture(m_source).size();
+    return picture.isEmpty() ? QSize(100, 100) : picture;
 }
-
-namespace {
-
-// The picture of a source, decoded once for all the boxes that show it (the frame pieces repeat),
-// in a format that the raster engine draws without converting it first.
-QImage decodedPicture(const QString& source)
-{
-    static QHash<QString, QImage> decoded; // painting happens on the main thread only
-    auto found = decoded.constFind(source);
-    if (found == decoded.constEnd()) {
-        const QImage image(source);
-        found =
-            decoded.insert(source, image.convertToFormat(image.hasAlphaChannel()
-                                                             ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32));
-    }
-    return *found;
-}
-
-} // namespace
 
 // Keying is done once, on the first painting, into real alpha, so that painting (and any scaling
 // for a high-density screen) blends the edges with the window and never with the key colour.

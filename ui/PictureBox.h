@@ -79,8 +79,8 @@ private:
     void endPressIfButtonsUp();
 
     QString m_source;
-    mutable QPixmap m_pixmap; // read from m_source on first use
-    QImage m_shown;           // the picture as painted: the key colour cut out when transparent
+    QPixmap m_pixmap; // a picture given as such, when there is no source
+    QImage m_shown;   // the picture as painted: the key colour cut out when transparent
     bool m_transparent = false;
     bool m_decorative = false;
     bool m_clickArmed = false;

@@ -20,7 +20,8 @@ class TForm3;
 // Image1MouseUp. Image1MouseDown shows the pressed die (Image2) and Image1MouseUp takes it down;
 // Image1Click reads the gender choice (RadioButton1), asks names::rollName for a name, which
 // re-seeds the index source and draws two indices into the syllable tables, and puts the name
-// into the name display (Label3). A screen reader's press on the die takes the same path through PictureBox::activate.
+// into the name display (Label3). A screen reader's press on the die takes the same path,
+// through PictureBox::activate.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
