@@ -9,9 +9,11 @@
 # the name box off Weston's own screenshot. The headless backend has no input devices, so the
 # windows are then closed as a user closes them on a second Weston with a seat: its X11 backend on
 # a virtual X screen, driven by xdotool. Closing the main window ends the program with exit code 0.
-# usage: e2e_wayland.sh PATH_TO_TUMBARIS
+# usage: e2e_wayland.sh PATH_TO_TUMBARIS own|qt  (the title bar: the program's own plugin, or a
+# build without it, where Qt's title bar is drawn)
 set -euo pipefail
 program=$(realpath "$1")
+title_bar=${2:-own}
 here=$(dirname "$(realpath "$0")")
 . "$here/xvfb.sh"
 in_dbus_session "$0" "$@"
@@ -130,11 +132,16 @@ top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage txt:-
     awk '/#203040/ { sub(/:.*/, ""); split($0, at, ","); last = at[2] } END { print last + 1 }')
 
 # The program draws this title bar itself: a close button, and nothing where Qt's own bar has
-# maximise and minimise (18-pixel buttons 5 apart, left of the close button).
+# maximise and minimise (18-pixel buttons 5 apart, left of the close button). A build without the
+# plugin has Qt's bar, with all three.
 right=$((left + 385 + 3))
 [ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ] || fail "no close button"
-[ "$(dark_pixels "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")" -eq 0 ] ||
-    fail "the title bar shows more buttons than the close button"
+more_buttons=$(dark_pixels "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")
+if [ "$title_bar" = own ]; then
+    [ "$more_buttons" -eq 0 ] || fail "the title bar shows more buttons than the close button"
+else
+    [ "$more_buttons" -gt 10 ] || fail "Qt's title bar shows no minimise and maximise buttons"
+fi
 
 for _ in 1 2; do # the About window shows again after it was closed
     atspi about

@@ -47,10 +47,8 @@ for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-liberation2;
 done
 [ "$(dpkg-deb -f "$deb" Section)" = misc ] || fail "section"
 # Debian's own checks, pedantic ones and informational ones included.
-if command -v lintian >/dev/null; then
-    lintian --pedantic --display-info --fail-on error,warning,info --tag-display-limit 0 "$deb" ||
-        fail "lintian finds fault with the package"
-fi
+lintian --pedantic --display-info --fail-on error,warning,info --tag-display-limit 0 "$deb" ||
+    fail "lintian finds fault with the package"
 dpkg-deb -x "$deb" "$work/root"
 file "$work/root/usr/bin/tumbaris" | grep -q ", stripped" || fail "the packaged program is not stripped"
 expect_files "$work/root/usr"

@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by run.sh and test.sh: the Debian 12 packages each needs, and an installer that
-# fetches only the missing ones (through sudo unless already root).
+# Sourced by the set-up scripts: the Debian 12 packages each needs, an installer that fetches only
+# the missing ones (through sudo unless already root), and the fetch of a source package of the
+# installed version. Everything here reports on standard error: scripts that source it print
+# values on standard output for their callers.
 
 BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-qpa-plugins qt6-wayland qt6-wayland-dev qt6-base-private-dev qt6-translations-l10n
@@ -18,9 +20,9 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    echo "Installing: ${missing[*]}" >&2
+    $sudo apt-get update -qq >&2
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
 }
 
 # The Windows build: MinGW-w64 with posix threads, the host tools of Debian's Qt, and Qt's source
@@ -40,7 +42,7 @@ ensure_deb_src() {
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     local list=/etc/apt/sources.list.d/debian.sources
     [ -f "$list" ] || list=/etc/apt/sources.list
-    echo "Adding deb-src entries beside $list"
+    echo "Adding deb-src entries beside $list" >&2
     if [ "${list##*.}" = sources ]; then
         sed -n '/^Types:/s/^Types:.*/Types: deb-src/p;/^Types:/!p' "$list" |
             $sudo tee /etc/apt/sources.list.d/tumbaris-deb-src.sources >/dev/null
@@ -48,5 +50,28 @@ ensure_deb_src() {
         sed -n 's/^deb \(.*\)/deb-src \1/p' "$list" |
             $sudo tee /etc/apt/sources.list.d/tumbaris-deb-src.list >/dev/null
     fi
-    $sudo apt-get update -qq
+    $sudo apt-get update -qq >&2
+}
+
+# fetch_source BINARY FOLDER: downloads the source package of the installed version of the
+# binary package BINARY into FOLDER. Never a newer or older source than what is installed: where
+# the archive no longer holds that version, it says which to install and fails.
+fetch_source() {
+    local binary=$1 folder=$2 source version
+    source=$(dpkg-query -W -f='${source:Package}' "$binary")
+    version=$(dpkg-query -W -f='${source:Version}' "$binary")
+    ensure_deb_src
+    if ! apt-cache showsrc "$source" 2>/dev/null | grep -qx "Version: $version"; then
+        local available
+        available=$(apt-cache showsrc "$source" 2>/dev/null | sed -n 's/^Version: //p' | sort -uV |
+            tr '\n' ' ')
+        echo "The archive has no source of $source $version, the installed version" \
+            "(it has: ${available:-none})." >&2
+        echo "Bring the installed packages up to the archive's version, then run this again:" >&2
+        echo "  sudo apt-get update && sudo apt-get install --only-upgrade" \
+            "$(dpkg-query -W -f='${binary:Package} ${source:Package}\n' |
+                awk -v s="$source" '$2 == s { printf "%s ", $1 }')" >&2
+        return 1
+    fi
+    (cd "$folder" && apt-get source --download-only "$source=$version" >&2)
 }

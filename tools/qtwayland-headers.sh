@@ -4,27 +4,28 @@
 # The program's Wayland title bar is a plugin of Qt's Wayland client, whose plugin interface lives
 # in two private headers that no Debian package installs. This takes them from Debian's source
 # package of the very version installed (qt6-wayland), once, into a cache, and prints the folder
-# that holds them (give it to CMake as TUMBARIS_QTWAYLAND_SOURCE).
+# that holds them (give it to CMake as TUMBARIS_QTWAYLAND_SOURCE). That folder is all it prints
+# on standard output; every message, its own and its tools', goes to standard error.
 set -euo pipefail
+exec 3>&1 1>&2
 here=$(dirname "$(realpath "$0")")
 . "$here/packages.sh"
-version=$(dpkg-query -W -f='${Version}' libqt6waylandclient6)
+ensure_packages dpkg-dev libqt6waylandclient6
+version=$(dpkg-query -W -f='${source:Version}' libqt6waylandclient6)
 upstream=${version#*:}
 upstream=${upstream%%[-+]*}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tumbaris
 dest=$cache/qtwayland-$upstream-headers
 headers=(src/client/qwaylandabstractdecoration_p.h src/client/qwaylanddecorationplugin_p.h)
-if [ ! -f "$dest/${headers[1]}" ]; then
-    ensure_packages dpkg-dev
+if [ ! -f "$dest/.complete" ]; then
     mkdir -p "$cache/src"
     tarball=$cache/src/qt6-wayland_$upstream.orig.tar.xz
-    if [ ! -f "$tarball" ]; then
-        ensure_deb_src
-        (cd "$cache/src" && apt-get source --download-only "qt6-wayland=$version" >&2)
-    fi
+    [ -f "$tarball" ] || fetch_source libqt6waylandclient6 "$cache/src"
+    rm -rf "$dest"
     mkdir -p "$dest"
     tar -xf "$tarball" -C "$dest" --strip-components=1 \
         "${headers[@]/#/qtwayland-everywhere-src-$upstream/}" \
         "qtwayland-everywhere-src-$upstream/.cmake.conf"
+    touch "$dest/.complete"
 fi
-echo "$dest"
+echo "$dest" >&3

@@ -32,5 +32,5 @@ cp /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif}-*.ttf \
     /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf "$fonts/"
 export QT_QPA_FONTDIR="$PWD/$fonts"
 
-ctest --test-dir build-windows --output-on-failure --repeat until-pass:2 # as in tools/test.sh
+tools/ctest-strict.sh build-windows
 tests/e2e_wine.sh build-windows/tumbaris.exe

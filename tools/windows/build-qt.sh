@@ -3,14 +3,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a static Qt for 64-bit Windows from Debian's own qt6-base source package, once per
 # machine, into a cache folder outside the work tree; prints that folder. The folder's name
-# carries the Qt version and a digest of the options below, so a change to them builds afresh.
+# carries the Qt version and a digest of what the build depends on (the exact source version,
+# the MinGW compiler's version, the options below), so a change to any of them builds afresh.
+# The folder is all it prints on standard output; every message goes to standard error.
 set -euo pipefail
+exec 3>&1 1>&2
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/../packages.sh"
+# shellcheck disable=SC2086
 ensure_packages $WINDOWS_BUILD_PACKAGES
-ensure_deb_src
 
-qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+-].*//')"
+# The source is the installed qt6-base's own version: the host tools that the build uses are
+# those of the installed Qt, and the two must be the same release.
+source_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+qt_version="$(sed 's/^[0-9]*://; s/[+-].*//' <<<"$source_version")"
+mingw_version="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
+host_cmake_dir="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+[ -f "$host_cmake_dir/Qt6/Qt6Config.cmake" ] ||
+    { echo "No host Qt at $host_cmake_dir (Debian: qt6-base-dev)" >&2; exit 1; }
 
 # Only what the program and its tests use: Core, Gui, Widgets and Test, the windows and offscreen
 # platforms, PNG and JPEG. The bundled image libraries make the result depend on nothing of
@@ -31,16 +41,17 @@ qt_options=(
     -no-feature-datawidgetmapper -no-feature-undoview -no-feature-undogroup -no-feature-undostack
     -no-feature-undocommand -no-feature-treewidget -no-feature-tablewidget
     -no-feature-pdf -no-feature-textodfwriter -no-feature-movie -no-feature-gif
-    -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-ico
+    -no-feature-direct2d # a second Windows platform plugin
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-sessionmanager
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
-key="$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$(cat "$here/mingw-w64-x86_64.cmake")" |
-    sha256sum | cut -c1-12)"
+key="$(printf '%s\n' "$source_version" "$mingw_version" "${qt_options[@]}" \
+    "$(cat "$here/mingw-w64-x86_64.cmake")" | sha256sum | cut -c1-12)"
 cache="${TUMBARIS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tumbaris}"
 prefix="$cache/qt-$qt_version-mingw-static-$key"
 if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
+    echo "$prefix" >&3
     exit 0
 fi
 
@@ -49,16 +60,16 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work"
 (
     cd "$work"
-    apt-get source --download-only qt6-base >&2
-    dpkg-source -x qt6-base_*.dsc source >&2
+    fetch_source qt6-base-dev .
+    dpkg-source -x qt6-base_*.dsc source
     mkdir build
     cd build
     ../source/configure -prefix "$prefix" "${qt_options[@]}" -qt-host-path /usr -- -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
-    cmake --build . --parallel "$(nproc)" >&2
-    cmake --install . >&2
+        -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir"
+    cmake --build . --parallel "$(nproc)"
+    cmake --install .
 ) || { echo "Building Qt for Windows failed; the log is above." >&2; exit 1; }
 rm -rf "$work"
 touch "$prefix/.complete"
-echo "$prefix"
+echo "$prefix" >&3
