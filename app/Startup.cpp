@@ -14,11 +14,10 @@
 
 QString applicationTitle(const QString& executablePath)
 {
-    // A Windows path may use either separator, wherever it is read.
-    QString name =
-        QFileInfo(QString(executablePath).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0)
-        name.truncate(dot);
+    // A Windows path may use either separator, wherever it is read. The base name ends at the
+    // first dot.
+    const QString name =
+        QFileInfo(QString(executablePath).replace(QLatin1Char('\\'), QLatin1Char('/'))).baseName();
     return name.left(1) + name.mid(1).toLower();
 }
 
@@ -93,21 +92,36 @@ QByteArray displayProblem()
 }
 
 QtMessageHandler qtHandler = nullptr;
+QString platformPluginNote; // Qt's last word on loading the platform plugin
 
-// Qt ends the process with abort() when its platform cannot open a display: a core dump and
-// advice to reinstall. While the application object is built, that fatal message becomes a plain
-// one and exit code 1, and Qt's notes on the failed platform plugin are left out.
+// Qt ends the process with abort() when no platform can be started: a core dump and advice to
+// reinstall. While the application object is built, that fatal message becomes a plain one and
+// exit code 1. Where the platform's plugin was there but could not open its display, the user
+// reads which display; otherwise (a platform with no plugin here, say) Qt's own note on the
+// plugin and its list of the platforms there are. Qt's other notes on the failed plugin are left
+// out.
 void platformStartHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const QLatin1String category(context.category ? context.category : "");
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "tumbaris: %s.\n"
-                     "Start it from a desktop session, or on a virtual screen: xvfb-run tumbaris\n",
-                     displayProblem().constData());
+        if (platformPluginNote.contains(QLatin1String("even though it was found"))) {
+            std::fprintf(stderr, "tumbaris: %s.\n", displayProblem().constData());
+        } else {
+            const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const QString& first =
+                platformPluginNote.isEmpty() ? lines.value(0) : platformPluginNote;
+            std::fprintf(stderr, "tumbaris: %s\n", qUtf8Printable(first));
+            for (const QString& line : lines)
+                if (line.startsWith(QLatin1String("Available platform plugins")))
+                    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+        }
+        std::fprintf(stderr, "Start it from a desktop session, or on a virtual screen: "
+                             "xvfb-run tumbaris\n");
         std::_Exit(1);
     }
-    const bool platformNote = QLatin1String(context.category ? context.category : "")
-                                  .startsWith(QLatin1String("qt.qpa")) ||
+    if (category == QLatin1String("qt.qpa.plugin"))
+        platformPluginNote = text;
+    const bool platformNote = category.startsWith(QLatin1String("qt.qpa")) ||
                               text.contains(QLatin1String("platform plugin")) ||
                               text.contains(QLatin1String("wl_display"));
     if (!platformNote)
@@ -133,9 +147,22 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, applicationName(), exceptionText(error.what()));
+        showError(exceptionText(error.what()));
     } catch (...) {
-        QMessageBox::critical(nullptr, applicationName(), QStringLiteral("Неизвестная ошибка."));
+        showError(QStringLiteral("Неизвестная ошибка."));
     }
     return false;
+}
+
+void Application::showError(const QString& text)
+{
+    // One box at a time: an error raised again while the box is up (by a paint handler under
+    // it, say, on every repaint) goes to the log instead of stacking more boxes.
+    if (m_showingError) {
+        qWarning("%s", qUtf8Printable(text));
+        return;
+    }
+    m_showingError = true;
+    QMessageBox::critical(nullptr, applicationName(), text);
+    m_showingError = false;
 }

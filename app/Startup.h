@@ -19,8 +19,9 @@ void installRussianQtTranslations();
 // The emblem at the sizes a window icon is shown in.
 QIcon applicationIcon();
 
-// Lives while the application object is built: with no display, or one that cannot be opened, the
-// program ends with a plain message and exit code 1 instead of Qt's abort.
+// Lives while the application object is built: where no platform can be started (no display, one
+// that cannot be opened, a platform with no plugin), the program ends with a plain message and
+// exit code 1 instead of Qt's abort.
 class PlatformStartGuard {
 public:
     PlatformStartGuard();
@@ -35,4 +36,8 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void showError(const QString& text);
+    bool m_showingError = false;
 };

@@ -8,20 +8,27 @@
 
 namespace {
 
+#ifdef TUMBARIS_WAYLAND_TITLE_BAR
 // Where a Wayland compositor leaves the title bar to the program, the program's own title bar
 // plugin draws it (a close button, no minimise or maximise), unless the user chose another one.
-void useOwnWaylandTitleBar()
+// Only Qt's Wayland plugin reads the variable, so elsewhere it changes nothing; it is set before
+// the application object exists, while the program has no other thread.
+bool chooseOwnWaylandTitleBar()
 {
-#ifdef TUMBARIS_WAYLAND_TITLE_BAR
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-        qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION"))
-        return;
+    if (qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION"))
+        return false;
+    qputenv("QT_WAYLAND_DECORATION", "tumbaris");
+    return true;
+}
+
+// The plugin lives in the program's own folder of plugins, found from the program's folder.
+void addOwnPluginFolders()
+{
     const QDir programFolder(QCoreApplication::applicationDirPath());
     for (const QString& folder : QStringLiteral(TUMBARIS_PLUGIN_DIRS).split(QLatin1Char(':')))
         QCoreApplication::addLibraryPath(programFolder.filePath(folder));
-    qputenv("QT_WAYLAND_DECORATION", "tumbaris");
-#endif
 }
+#endif
 
 } // namespace
 
@@ -35,19 +42,26 @@ int main(int argc, char** argv)
     // (-style, -stylesheet, -reverse ...) change nothing. Its environment variables still work.
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+#ifdef TUMBARIS_WAYLAND_TITLE_BAR
+    const bool ownTitleBar = chooseOwnWaylandTitleBar();
+#endif
     Application app = [&] {
         const PlatformStartGuard guard;
         return Application(qtArgc, qtArgv);
     }();
     QCoreApplication::setApplicationName(applicationTitle(QCoreApplication::applicationFilePath()));
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBARIS_APP_ID));
-    useOwnWaylandTitleBar();
+#ifdef TUMBARIS_WAYLAND_TITLE_BAR
+    // Decorations are loaded with the first window, after this.
+    if (ownTitleBar && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        addOwnPluginFolders();
+#endif
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutes();
     installRussianQtTranslations();
 
     TForm1 Form1;
-    TForm3 Form3;
+    TForm3 Form3(&Form1); // a dialog of the main window, for the window system too
     Form1.setAboutWindow(&Form3);
     Form1.show();
     return QApplication::exec();

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of the running program over AT-SPI: find the die by its accessible
 name, press it through its action, and read the rolled name off the name display. Then each Help
-item: its press action answers at once while its window opens, and the die's press action does
+item: its press action answers at once, with its window open, and the die's press action does
 nothing while that window is open."""
 import re
 import subprocess
@@ -57,11 +57,15 @@ def check_help_item(app, die, display, item_name, window_name):
     item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == item_name)
     if item is None:
         sys.exit("FAIL: no menu item %s" % item_name)
+    # The window stays open until this test closes it, after the call: a press that waited for
+    # the window would not answer before D-Bus gives up (25 s). The limit leaves room for the
+    # slowest build the suite runs (the sanitizers, beside other tests) and still tells the two
+    # apart.
     action = item.queryAction()
     started = time.monotonic()
     action.doAction(0)
     took = time.monotonic() - started
-    if took > 1.0:
+    if took > 5.0:
         sys.exit("FAIL: the press on %s took %.1f s to answer" % (item_name, took))
 
     def modal_window():

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -43,23 +44,22 @@ QString expectedAboutText()
            spaces(142) + QStringLiteral("Спасибо, что воспользовались нашей продукцией.");
 }
 
-// Runs `open`, which blocks in a modal loop, and `inspect` on the modal window once it shows;
-// then closes that window the way a user would.
+// Runs `open`, then `inspect` on the modal window it opened, from the event loop; then closes
+// that window the way a user would.
 void whileModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect)
 {
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || seen || !modal->isVisible())
-            return;
-        seen = true;
-        inspect(modal);
-        modal->close();
-    });
-    poll.start(10);
     open();
-    QVERIFY2(seen, "no modal window appeared");
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    QVERIFY2(modal && modal->isVisible(), "no modal window is open");
+    bool inspected = false;
+    QTimer::singleShot(0, modal, [&] {
+        inspect(modal);
+        inspected = true;
+    });
+    QTRY_VERIFY(inspected);
+    if (modal)
+        modal->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 } // namespace
@@ -91,16 +91,16 @@ private slots:
     void init()
     {
         failOnAnyWarning();
-        about = std::make_unique<TForm3>();
         form = showScriptedForm(source);
+        about = std::make_unique<TForm3>(form.get());
         form->setAboutWindow(about.get());
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
     void cleanup()
     {
+        about.reset(); // before its parent
         form.reset();
-        about.reset();
     }
 
     void contactsMessageIsOneLineOfItsPieces()
@@ -113,17 +113,18 @@ private slots:
                                 "делать, Вы можете связаться с разработчиком по телефону: +7 (000) "
                                 "123-45-67 Бастрион, или Ё-мейлу: b@example.org              кроме "
                                 "того не забудьте посетить наш сайт - www.example.org"));
+        // Markup and entities in the values are text like any other.
+        const ContactDetails odd{QStringLiteral("<b>+7</b>"), QStringLiteral("Tom & Jerry"),
+                                 QStringLiteral("<a href=\"x\">me</a>"), QStringLiteral("a&amp;b")};
+        QCOMPARE(
+            contactsMessage(odd),
+            QStringLiteral("Если у Вас возникли вопросы, предложения, или Вам просто нечего "
+                           "делать, Вы можете связаться с разработчиком по телефону: <b>+7</b> "
+                           "Tom & Jerry, или Ё-мейлу: <a href=\"x\">me</a>              кроме "
+                           "того не забудьте посетить наш сайт - a&amp;b"));
         const ContactDetails built = builtInContacts();
         QVERIFY(!built.phone.isEmpty() && !built.name.isEmpty() && !built.email.isEmpty() &&
                 !built.site.isEmpty());
-    }
-
-    void contactValuesStayAsTyped()
-    {
-        const ContactDetails odd{"<b>+7</b>", "Tom & Jerry", "<a href=\"x\">me</a>", "a&amp;b"};
-        const QString message = contactsMessage(odd);
-        for (const QString& value : {odd.phone, odd.name, odd.email, odd.site})
-            QVERIFY2(message.contains(value), qPrintable(value));
     }
 
     void contactsBoxIsTheStandardOne()
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(source->rolls(), 1);
     }
 
-    // A screen reader's press on a Help item gets its answer at once; the window opens after.
+    // A screen reader's press on a Help item gets its answer at once, with the window open.
     void helpItemsAnswerAScreenReaderAtOnce_data()
     {
         helpWindowsLiftThePressedDieAndShutOutTheDie_data();
@@ -203,18 +204,15 @@ private slots:
         QCOMPARE(entry->parent()->object(), menu->object());
         QCOMPARE(entry->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
-        bool opened = false;
+        // Nothing may run the event loop inside the call: a timer that fires there would show it.
+        bool loopRanInside = false;
+        QTimer::singleShot(0, this, [&] { loopRanInside = true; });
         whileModal(
             [&] {
                 entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-                QVERIFY(!opened); // back before anything opened
-                QVERIFY(!QApplication::activeModalWidget());
-                QTRY_VERIFY(opened);
+                QVERIFY(!loopRanInside);
             },
-            [&](QWidget* modal) {
-                opened = true;
-                QCOMPARE(modal == about.get(), item == QLatin1String("N3"));
-            });
+            [&](QWidget* modal) { QCOMPARE(modal == about.get(), item == QLatin1String("N3")); });
     }
 
     // Standard buttons and dialogs take Qt's own Russian texts ("OK" stays "OK" in Russian).

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -13,13 +14,24 @@ namespace {
 // Throws out of its event handler, as a faulty handler would.
 class Throwing : public QObject {
 public:
+    int thrown = 0;
     bool event(QEvent* e) override
     {
-        if (e->type() == QEvent::User)
+        if (e->type() == QEvent::User) {
+            ++thrown;
             throw std::runtime_error("сломалось");
+        }
         return QObject::event(e);
     }
 };
+
+int errorBoxesShown()
+{
+    int boxes = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        boxes += qobject_cast<QMessageBox*>(window) && window->isVisible() ? 1 : 0;
+    return boxes;
+}
 
 } // namespace
 
@@ -80,6 +92,38 @@ private slots:
         QTRY_VERIFY(closedBox);
         QCOMPARE(shown, QStringLiteral("сломалось"));
         QTRY_VERIFY(laterEventRan);
+    }
+
+    // A handler that throws again while the box is up (as a paint handler under it would, on
+    // every repaint) adds no second box: the later error goes to the log.
+    void oneErrorBoxAtATime()
+    {
+        Throwing faulty;
+        int mostBoxes = 0;
+        bool throwingAgain = false;
+        bool closedBox = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            mostBoxes = std::max(mostBoxes, errorBoxesShown());
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (!throwingAgain) { // twice more, under the first box
+                throwingAgain = true;
+                QCoreApplication::postEvent(&faulty, new QEvent(QEvent::User));
+                QCoreApplication::postEvent(&faulty, new QEvent(QEvent::User));
+            } else if (faulty.thrown == 3) {
+                box->accept();
+                closedBox = true;
+            }
+        });
+        poll.start(20);
+        QTest::ignoreMessage(QtWarningMsg, "сломалось");
+        QTest::ignoreMessage(QtWarningMsg, "сломалось");
+        QCoreApplication::postEvent(&faulty, new QEvent(QEvent::User));
+        QTRY_VERIFY(closedBox);
+        QCOMPARE(mostBoxes, 1);
+        QCOMPARE(errorBoxesShown(), 0);
     }
 };
 

@@ -4,13 +4,11 @@
 
 #include "FixedWindow.h"
 #include "HelpTexts.h"
-#include "MenuItemAccessible.h"
 #include "Unit3.h"
 #include "ui_Unit1.h"
 
 #include <QLayout>
 #include <QMessageBox>
-#include <QWindow>
 
 namespace {
 constexpr QPoint kDesignedPosition(198, 137);
@@ -20,7 +18,6 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
       m_indexSource(std::make_unique<names::ClockSeededSource>())
 {
-    installMenuItemAccessibility();
     ui->setupUi(this);
     // The two prompts take the width of their text in whatever face stands in for theirs.
     ui->Label1->adjustSize();
@@ -56,22 +53,24 @@ void TForm1::Image1MouseUp()
     ui->Image2->hide();
 }
 
-// The standard box, parentless so that it stands in the middle of the screen, modal for the
-// whole application, titled with the application's title.
+// The Help windows are modal for the whole application but shown without a nested event loop:
+// the handler returns at once, so that a screen reader that chose the item gets its answer while
+// the window is open, and nothing else waits on the window either.
+
+// The standard box, parentless so that it stands in the middle of the screen, titled with the
+// application's title; made for each showing and gone when closed.
 void TForm1::N2Click()
 {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                    contactsMessage(builtInContacts()), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                                contactsMessage(builtInContacts()), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 void TForm1::N3Click()
 {
-    if (!m_about)
-        return;
-    // A dialog of this window, for compositors that stack or place it by its parent (Wayland).
-    m_about->winId();
-    m_about->windowHandle()->setTransientParent(windowHandle());
-    m_about->exec();
+    if (m_about)
+        m_about->show(); // modal as Unit3.ui describes it
 }

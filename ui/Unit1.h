@@ -31,7 +31,8 @@ public:
 
     // Where rolls take their indices; the clock by default.
     void setIndexSource(std::unique_ptr<names::IndexSource> source);
-    // The About window that "Про программу" shows; it outlives this window's use of it.
+    // The About window that "Про программу" shows: a dialog of this window, made with this window
+    // as its parent.
     void setAboutWindow(TForm3* about) { m_about = about; }
 
 private slots:
