@@ -39,12 +39,15 @@ def program():
 
 
 def roll(app, die, display):
+    """Presses the die until the name display changes: a roll may give the name already shown
+    (one time in ten thousand), so up to three presses in all."""
     before = display.name
-    die.queryAction().doAction(0)
-    name = wait_for(lambda: display.name if display.name != before else None)
-    if not name:
-        sys.exit("FAIL: the die rolled no name")
-    return name
+    for _ in range(3):
+        die.queryAction().doAction(0)
+        name = wait_for(lambda: display.name if display.name != before else None)
+        if name:
+            return name
+    sys.exit("FAIL: the die rolled no name")
 
 
 def main():

@@ -27,6 +27,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
+    [ -s "$work/stderr.log" ] && sed 's/^/  program: /' "$work/stderr.log" >&2
     exit 1
 }
 
@@ -77,17 +78,21 @@ export QT_QPA_PLATFORM=wayland
 # What the program asks of the compositor, from the protocol itself.
 WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
 probe=$!
-asked_size() { grep -q 'xdg_toplevel@[0-9]*\.set_max_size' "$work/protocol.log"; }
-poll 10 asked_size || fail "the program set up no window"
-sleep 0.5
+# The window's first frame is committed once its size limits are settled.
+last_request() { grep -o "$1([0-9]*, [0-9]*)" "$work/protocol.log" | tail -n 1 | tr -dc '0-9,'; }
+committed() { grep -q 'wl_surface@[0-9]*\.commit()' "$work/protocol.log" && grep -q 'set_max_size' "$work/protocol.log"; }
+fixed_size() {
+    min=$(last_request set_min_size)
+    max=$(last_request set_max_size)
+    [ -n "$min" ] && [ "$min" = "$max" ]
+}
+poll 10 committed || fail "the program set up no window"
+poll 5 fixed_size || fail "not a fixed size: minimum ${min:-none}, maximum ${max:-none}"
 kill "$probe"
 wait "$probe" 2>/dev/null || true
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.tumbaris\.Tumbaris")' "$work/protocol.log" ||
     fail "the application id is not org.tumbaris.Tumbaris"
 grep -q 'xdg_toplevel@[0-9]*\.set_title("Тумбарис")' "$work/protocol.log" || fail "title"
-min=$(grep -o 'set_min_size([0-9]*, [0-9]*)' "$work/protocol.log" | tail -n 1 | tr -dc '0-9,')
-max=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$work/protocol.log" | tail -n 1 | tr -dc '0-9,')
-[ -n "$min" ] && [ "$min" = "$max" ] || fail "not a fixed size: minimum $min, maximum $max"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" 2>"$work/stderr.log" &

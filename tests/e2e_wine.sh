@@ -36,10 +36,13 @@ poll 10 white_box || fail "the name box is not empty and white at start"
 xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" click 1
 poll 10 inked_box || fail "no name appeared after clicking the die"
 
-# The About window, from the Help menu by the mouse; Escape closes it.
+# The About window, from the Help menu by the mouse; Escape closes it. The menu drops down over
+# the top left of the client area; the keys wait until it is there.
+menu_area() { convert x:root -crop "100x30+$X+$((Y + MENU + 2))" +repage rgb:- | md5sum; }
+closed_menu=$(menu_area)
+menu_open() { [ "$(menu_area)" != "$closed_menu" ]; }
 xdotool mousemove "$((X + 30))" "$((Y + MENU / 2))" click 1
-
-sleep 0.5
+poll 10 menu_open || fail "the Help menu did not open"
 xdotool key Down Down Return
 poll 20 shown '^Про программу$' || fail "the About window did not appear"
 xdotool key Escape

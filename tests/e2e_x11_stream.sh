@@ -6,8 +6,8 @@
 # seeded random stream of presses and releases of three buttons in any order, moves over the die,
 # the menu bar, the frame and outside the window, the Help menu and its windows opened and closed
 # with Escape and Return. After every event with all buttons up, the screen must show the die
-# raised. Then the sequence that once left it pressed for good (menu open; hold left on the die;
-# right click on it; release left), and a left click that must still roll a name.
+# raised. Then a press that closes the open menu, held on the die while the right button clicks
+# it: once released, the die must be raised, and a left click must still roll a name.
 # usage: e2e_x11_stream.sh PATH_TO_TUMBARIS [SEED] [EVENTS]
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -35,6 +35,22 @@ start_openbox || exit 1
 app=$!
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown() { [ -n "$(visible "$1")" ]; }
+# The program's windows on screen: the main window, and any menu or Help window open over it.
+windows_shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+menu_or_help_open() { [ "$(windows_shown)" -gt 1 ]; }
+only_main_window() { [ "$(windows_shown)" -eq 1 ]; }
+# Escape until only the main window is left, each time waiting for what it closes.
+close_all() {
+    local shown_before _
+    for _ in 1 2 3 4; do
+        only_main_window && return 0
+        shown_before=$(windows_shown)
+        xdotool key Escape
+        poll 2 sh -c "[ \$(xdotool search --onlyvisible --pid $app | wc -l) -lt $shown_before ]" ||
+            true
+    done
+    only_main_window
+}
 poll 20 shown '^Тумбарис$' || fail "the main window did not appear"
 window_geometry "$(visible '^Тумбарис$')"
 C=$((Y + HEIGHT - 209)) # the client area's top, below the menu bar
@@ -107,23 +123,33 @@ done
 # Leave nothing held or open.
 for b in "${held[@]}"; do xdotool mouseup "$b"; done
 held=()
-for _ in 1 2 3; do xdotool key Escape; sleep 0.2; done
+close_all || fail "Escape did not close every menu and Help window"
 poll 5 raised || fail "the pressed die shows with every button up"
 
-# The sequence that once stuck the die, then a click that must roll.
+# A press that closes the menu goes to the menu, not to the die; held there while the right button
+# clicks the die, then released, it must leave the die raised and rolling.
 log+=("--- menu open; hold left on the die; right click on it; release left")
 xdotool mousemove "$((X + 20))" "$(((Y + C) / 2))" click 1
-sleep 0.3
+poll 5 menu_or_help_open || fail "the Help menu did not open"
 xdotool mousemove "$((X + 82))" "$((C + 130))" mousedown 1
-sleep 0.1
-xdotool click 3
-sleep 0.1
-xdotool mouseup 1
-for _ in 1 2 3; do xdotool key Escape; sleep 0.2; done
-poll 5 raised || fail "the pressed die shows with every button up after the once-stuck sequence"
-name_box before
-xdotool mousemove "$((X + 82))" "$((C + 130))" click 1
+poll 5 only_main_window || fail "the press on the die did not close the menu"
+xdotool click 3 mouseup 1
+close_all || fail "Escape did not close every menu and Help window"
+poll 5 raised || fail "the pressed die shows with every button up after a press closed the menu"
+
+# A left click rolls. A roll may give the name already shown (one time in ten thousand), so the
+# die is clicked again, up to three times in all, until the box changes.
 changed() { name_box after && ! cmp -s <(convert "$work/before.png" rgb:-) <(convert "$work/after.png" rgb:-); }
-poll 5 changed || fail "a left click on the die rolled no new name"
+rolled=no
+for _ in 1 2 3; do
+    name_box before
+    xdotool mousemove "$((X + 82))" "$((C + 130))" click 1
+    if poll 5 changed; then
+        rolled=yes
+        break
+    fi
+done
+[ "$rolled" = yes ] || fail "left clicks on the die rolled no name"
 [ "$(ink after)" -gt 40 ] || fail "the name box holds no name"
-echo "$events random events and the once-stuck sequence: the die came back up every time, and rolls"
+echo "$events random events, then a press that closed the menu: the die came back up every time," \
+    "and rolls"

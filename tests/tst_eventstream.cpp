@@ -630,8 +630,9 @@ private slots:
         dropGrabRemarks();
     }
 
-    // Sequences that once left the die pressed with every button up, and a left click rolling
-    // nothing from then on.
+    // Sequences where a release goes elsewhere than the die (a popup menu that the press closes,
+    // a Help window opening while a button is held, buttons released in another order): each
+    // must still leave the die raised with every button up, and a left click rolling.
     void knownSequencesLeaveTheDieRaisedAndRolling_data()
     {
         QTest::addColumn<QList<Event>>("events");

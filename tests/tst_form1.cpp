@@ -20,7 +20,6 @@
 namespace {
 
 const QColor kSilver(192, 192, 192);
-const QColor kWhite(255, 255, 255);
 const QPoint kDieCentre(82, 130);  // client coordinates
 const QPoint kOffTheDie(250, 180); // plain window background
 const QRect kDieRect(32, 80, 100, 100);
@@ -173,9 +172,13 @@ private slots:
         QCOMPARE(w->parentWidget()->objectName(), parentName);
         QCOMPARE(w->isVisible(), visible);
         if (geometry.width() < 0) {
+            // Exactly the room its text needs in the face it is drawn in: never cut, no more.
             QCOMPARE(w->pos(), geometry.topLeft());
-            QCOMPARE(w->size(), w->sizeHint()); // exactly the room its text needs
-        } else if (w == client()) {             // the client area starts below the menu bar
+            const QFontMetrics metrics(w->font());
+            QCOMPARE_GE(w->width(), metrics.horizontalAdvance(text));
+            QCOMPARE_LE(w->width(), metrics.horizontalAdvance(text) + 3);
+            QCOMPARE(w->height(), metrics.height());
+        } else if (w == client()) { // the client area starts below the menu bar
             QCOMPARE(w->geometry(), geometry.translated(0, form->menuBar()->height()));
         } else {
             QCOMPARE(w->geometry(), geometry);
@@ -194,19 +197,6 @@ private slots:
             QCOMPARE(button->text(), text);
         if (auto* group = qobject_cast<QGroupBox*>(w))
             QCOMPARE(group->title(), text);
-    }
-
-    void picturesAreTheDieAndThePressedDie()
-    {
-        auto* die = child<PictureBox>("Image1");
-        auto* pressed = child<PictureBox>("Image2");
-        QVERIFY(die->isTransparent() && pressed->isTransparent());
-        QCOMPARE(die->pixmap().toImage(),
-                 QImage(":/pictures/die.png").convertToFormat(die->pixmap().toImage().format()));
-        QCOMPARE(pressed->pixmap().toImage(),
-                 QImage(":/pictures/die-pressed.png")
-                     .convertToFormat(pressed->pixmap().toImage().format()));
-        QVERIFY(die->pixmap().toImage() != pressed->pixmap().toImage());
     }
 
     void creationOrderIsStackingOrder()
@@ -579,13 +569,10 @@ private slots:
         QVERIFY(!(name->focusPolicy() & Qt::TabFocus)); // the gender group stays the only tab stop
     }
 
-    void nameBoxIsWhiteAndDieShowsTheWindowThroughItsRedGround()
+    // The name box's look, also at other screen scales, is in tst_scaling.
+    void dieShowsTheWindowThroughItsRedGround()
     {
-        const QImage pixels = clientPixels();
-        for (int y = kNameRect.top(); y <= kNameRect.bottom(); ++y)
-            for (int x = kNameRect.left(); x <= kNameRect.right(); ++x)
-                QCOMPARE(QColor(pixels.pixel(x, y)), kWhite);
-        QCOMPARE(pixels.copy(kDieRect), composedOnSilver(":/pictures/die.png", kDieGround));
+        QCOMPARE(clientPixels().copy(kDieRect), composedOnSilver(":/pictures/die.png", kDieGround));
     }
 
     void pressedDieCoversTheDieWhileHeld()
@@ -593,11 +580,19 @@ private slots:
         source->queue(0, 0);
         send({Step::Press, Qt::LeftButton, kDieCentre});
         QVERIFY(child("Image2")->isVisible());
-        QCOMPARE(clientPixels().copy(kDieRect),
-                 composedOnSilver(":/pictures/die-pressed.png", kDieGround));
+        const QImage pressed = clientPixels().copy(kDieRect);
+        QCOMPARE(pressed, composedOnSilver(":/pictures/die-pressed.png", kDieGround));
         send({Step::Release, Qt::LeftButton, kDieCentre});
         QVERIFY(!child("Image2")->isVisible());
-        QCOMPARE(clientPixels().copy(kDieRect), composedOnSilver(":/pictures/die.png", kDieGround));
+        const QImage raised = clientPixels().copy(kDieRect);
+        QCOMPARE(raised, composedOnSilver(":/pictures/die.png", kDieGround));
+        // The raised die is lit at its top edge and shaded at its bottom edge; pressed, the other
+        // way round.
+        const auto topLighterThanBottom = [](const QImage& die) {
+            return qGray(die.pixel(50, 9)) > qGray(die.pixel(50, 90)) + 60;
+        };
+        QVERIFY(topLighterThanBottom(raised));
+        QVERIFY(topLighterThanBottom(pressed.mirrored(false, true)));
     }
 
     void mouseDelivery_data()
@@ -708,26 +703,6 @@ private slots:
         QCOMPARE(name->text(),
                  QString::fromStdString(names::composeName(names::Gender::Female, 5, 7)));
         QCOMPARE(source->log(), std::string("seed draw100 draw100 seed draw100 draw100"));
-    }
-
-    void longNameIsCutAtTheBoxEdge()
-    {
-        auto* name = child<QLabel>("Label3");
-        QTest::mouseClick(child("RadioButton2"), Qt::LeftButton);
-        source->queue(63, 10); // "Pellan" + "breena": twelve letters, as long as names get
-        clickDie();
-        QCOMPARE(name->text().size(), 12);
-        QCOMPARE(name->geometry(), kNameRect);
-        QVERIFY(!name->wordWrap());
-        QCOMPARE_GT(name->fontMetrics().horizontalAdvance(name->text()), kNameRect.width());
-        // Ink reaches the last column of the box, and nothing spills past it.
-        const QImage pixels = clientPixels();
-        bool inkAtEdge = false;
-        for (int y = kNameRect.top(); y <= kNameRect.bottom(); ++y) {
-            inkAtEdge |= qGray(pixels.pixel(kNameRect.right(), y)) < 128;
-            QCOMPARE(QColor(pixels.pixel(kNameRect.right() + 1, y)), kSilver);
-        }
-        QVERIFY(inkAtEdge);
     }
 };
 

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window at the screen scale given by QT_SCALE_FACTOR: pictures, fonts and boxes scale
-// together, and scaling never smears a key colour into a visible fringe.
+// The main window at the screen scale given by QT_SCALE_FACTOR (ctest runs it at 1, 1.25, 1.5 and
+// 2): the name box white and whole, a long name cut at its edge, pictures, fonts and boxes scaled
+// together, and no key colour smeared into a visible fringe. At a fractional scale an edge falls
+// inside a device pixel, which smoothing may blend: there the checks keep one pixel clear of it.
 
 #include "ScriptedForm.h"
 #include "Startup.h"
@@ -41,6 +43,7 @@ class ScalingTest : public QObject {
     qreal scale = 1;
 
     QWidget* child(const char* name) { return form->findChild<QWidget*>(QLatin1String(name)); }
+    bool fractional() const { return scale != std::floor(scale); }
     QImage clientPixels()
     {
         const QPixmap pixmap = form->centralWidget()->grab();
@@ -72,7 +75,9 @@ private slots:
     void nameBoxStaysWhiteAndWhole()
     {
         const QImage pixels = clientPixels();
-        const QRect box = scaled(QRect(152, 104, 201, 49), scale).adjusted(1, 1, -1, -1);
+        const int blend = fractional() ? 1 : 0;
+        const QRect box =
+            scaled(QRect(152, 104, 201, 49), scale).adjusted(blend, blend, -blend, -blend);
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
                 QCOMPARE(QColor(pixels.pixel(x, y)), QColor(Qt::white));
@@ -115,10 +120,10 @@ private slots:
         QVERIFY(!name->wordWrap());
         QCOMPARE_GT(name->fontMetrics().horizontalAdvance(name->text()), name->width());
         // Ink reaches the box's last device column, and nothing spills past its edge onto the
-        // window's silver (checked one device pixel further out, clear of any smoothing).
+        // window's silver.
         const QImage pixels = clientPixels();
         const int lastColumn = int(std::floor(353 * scale)) - 1;
-        const int beyond = int(std::ceil(353 * scale)) + 1;
+        const int beyond = int(std::ceil(353 * scale)) + (fractional() ? 1 : 0);
         bool inkAtEdge = false;
         for (int y = int(std::ceil(104 * scale)); y < int(std::floor(153 * scale)); ++y) {
             inkAtEdge |= qGray(pixels.pixel(lastColumn, y)) < 128;
