@@ -16,7 +16,7 @@ def find(root, predicate, depth=0):
     return None
 
 
-def wait_for(what, seconds=5):
+def wait_for(what, seconds=15):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         found = what()

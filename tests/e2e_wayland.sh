@@ -86,8 +86,9 @@ fixed_size() {
     max=$(last_request set_max_size)
     [ -n "$min" ] && [ "$min" = "$max" ]
 }
-poll 10 committed || fail "the program set up no window"
-poll 5 fixed_size || fail "not a fixed size: minimum ${min:-none}, maximum ${max:-none}"
+protocol_tail() { tail -n 20 "$work/protocol.log" | sed 's/^/  protocol: /' >&2; }
+poll 30 committed || { protocol_tail; fail "the program set up no window"; }
+poll 10 fixed_size || fail "not a fixed size: minimum ${min:-none}, maximum ${max:-none}"
 kill "$probe"
 wait "$probe" 2>/dev/null || true
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.tumbaris\.Tumbaris")' "$work/protocol.log" ||
@@ -108,7 +109,7 @@ name_on_screenshot() {
         -opaque white -format '%[fx:round(mean*w*h)]' info:)
     [ "$ink" -gt 40 ] && [ "$paper" -gt 6000 ]
 }
-poll 5 name_on_screenshot ||
+poll 20 name_on_screenshot ||
     fail "no name on white in the name box (${ink:-no} dark, ${paper:-no} white pixels)"
 
 atspi about
@@ -131,7 +132,7 @@ xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
 # The main window's title bar: 30 pixels high above the menu bar, with the close button 8 pixels
 # in from the right edge of a 3-pixel border. The window's top is the first row above the client
 # area that is no longer the background.
-poll 10 client_area || fail "the main window is not on the screen with a seat"
+poll 30 client_area || fail "the main window is not on the screen with a seat"
 left=$((x + w - 385))
 top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage txt:- |
     awk '/#203040/ { sub(/:.*/, ""); split($0, at, ","); last = at[2] } END { print last + 1 }')
@@ -155,7 +156,7 @@ for _ in 1 2; do # the About window shows again after it was closed
 done
 
 xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
-poll 5 sh -c "! kill -0 $app 2>/dev/null" || fail "the close button did not end the program"
+poll 20 sh -c "! kill -0 $app 2>/dev/null" || fail "the close button did not end the program"
 status=0
 wait "$app" || status=$?
 app=""

@@ -24,7 +24,9 @@ shown() { [ -n "$(visible "$1")" ]; }
 gone() { [ -z "$(visible "$1")" ]; }
 running() { kill -0 "$app" 2>/dev/null; }
 
-wine "$program" >"$work/app.log" 2>&1 &
+# Qt's messages go to standard error (a Windows program without a console would send them to the
+# debugger): a word from Qt (about the DPI awareness the manifest asks for, say) is news.
+WINEQT_FORCE_STDERR_LOGGING=1 wine "$program" >"$work/app.log" 2>&1 &
 app=$!
 poll 60 shown '^Тумбарис$' || fail "the main window did not appear"
 window=$(visible '^Тумбарис$')
@@ -57,4 +59,8 @@ status=0
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "exit code $status"
+if [ -s "$work/app.log" ]; then
+    sed 's/^/  program: /' "$work/app.log" >&2
+    fail "the program wrote to standard error"
+fi
 echo "tumbaris.exe under Wine: rolled a name, showed the About window, exited with 0"

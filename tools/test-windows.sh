@@ -33,4 +33,7 @@ cp /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif}-*.ttf \
 export QT_QPA_FONTDIR="$PWD/$fonts"
 
 tools/ctest-strict.sh build-windows
+tests/windows_manifest.sh build-windows/tumbaris.exe
 tests/e2e_wine.sh build-windows/tumbaris.exe
+# The same sources, built in another folder, give the same bytes.
+tests/reproducible_exe.sh "$(tools/windows/build-qt.sh)" . build-windows/tumbaris.exe

@@ -42,7 +42,6 @@ qt_options=(
     -no-feature-undocommand -no-feature-treewidget -no-feature-tablewidget
     -no-feature-pdf -no-feature-textodfwriter -no-feature-movie -no-feature-gif
     -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-ico
-    -no-feature-direct2d # a second Windows platform plugin
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-sessionmanager
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
