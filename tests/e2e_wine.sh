@@ -59,8 +59,11 @@ status=0
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "exit code $status"
-if [ -s "$work/app.log" ]; then
-    sed 's/^/  program: /' "$work/app.log" >&2
+# Wine 8 has no EnableNonClientDpiScaling(), which Qt calls for each window whether or not the
+# manifest names a DPI awareness (Windows has it); that one line is Wine's and allowed.
+news=$(grep -v 'EnableNonClientDpiScaling() failed .*(Call not implemented.)' "$work/app.log" || true)
+if [ -n "$news" ]; then
+    sed 's/^/  program: /' <<<"$news" >&2
     fail "the program wrote to standard error"
 fi
 echo "tumbaris.exe under Wine: rolled a name, showed the About window, exited with 0"

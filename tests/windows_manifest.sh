@@ -8,7 +8,7 @@ set -euo pipefail
 exe=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 wrestool -l "$exe" | grep -q -- "--type=24 --name=1 " || fail "no manifest resource (type 24, id 1)"
-manifest=$(wrestool -x -t 24 -n 1 "$exe")
+manifest=$(wrestool -x --raw -t 24 -n 1 "$exe")
 xmllint --noout - <<<"$manifest" || fail "the manifest is not well-formed XML"
 query() { xmllint --xpath "$1" - <<<"$manifest" 2>/dev/null; }
 [ "$(query "string(//*[local-name()='supportedOS']/@Id)")" = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}" ] ||

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program and its tests (tools/windows.sh; the first run on a machine also
-# builds Qt for Windows, the better part of an hour on two cores) and runs them under Wine on a
-# virtual X screen, then the program itself end to end.
+# builds Qt for Windows, about 27 minutes on two cores) and runs them under Wine on a virtual X
+# screen, then the program itself end to end; checks its manifest, and that the same sources
+# built in another folder give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh

@@ -10,9 +10,14 @@ cd "$(dirname "$0")/.."
 # shellcheck disable=SC2086
 ensure_packages $WINDOWS_BUILD_PACKAGES
 qt=$(tools/windows/build-qt.sh)
+# A build folder made with another Qt for Windows (an older one, since replaced) starts afresh.
+if [ "$(cat build-windows/.qt-prefix 2>/dev/null)" != "$qt" ]; then
+    rm -rf build-windows
+fi
 "$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING="${TUMBARIS_WINDOWS_TESTS:-OFF}" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/run-under-wine.sh" >/dev/null
+echo "$qt" >build-windows/.qt-prefix
 if [ "${TUMBARIS_WINDOWS_TESTS:-OFF}" = ON ]; then
     cmake --build build-windows -j "$(nproc)"
 else

@@ -56,7 +56,11 @@ fi
 
 work="$cache/qt-build-$key"
 rm -rf "$work" "$prefix"
-mkdir -p "$work"
+mkdir -p "$work" "$prefix"
+# Qt for Windows keeps the path of the toolchain file it was configured with, for every build
+# that uses it: a copy inside the prefix, not the one in this clone, which may move or go.
+toolchain="$prefix/mingw-w64-x86_64.cmake"
+cp "$here/mingw-w64-x86_64.cmake" "$toolchain"
 (
     cd "$work"
     fetch_source qt6-base-dev .
@@ -64,7 +68,7 @@ mkdir -p "$work"
     mkdir build
     cd build
     ../source/configure -prefix "$prefix" "${qt_options[@]}" -qt-host-path /usr -- -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir"
     cmake --build . --parallel "$(nproc)"
     cmake --install .
