@@ -39,15 +39,16 @@ shown() { [ -n "$(visible "$1")" ]; }
 windows_shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 menu_or_help_open() { [ "$(windows_shown)" -gt 1 ]; }
 only_main_window() { [ "$(windows_shown)" -eq 1 ]; }
+fewer_windows_than() { [ "$(windows_shown)" -lt "$1" ]; }
 # Escape until only the main window is left, each time waiting for what it closes.
 close_all() {
-    local shown_before _
+    local _
     for _ in 1 2 3 4; do
         only_main_window && return 0
+        local shown_before
         shown_before=$(windows_shown)
         xdotool key Escape
-        poll 2 sh -c "[ \$(xdotool search --onlyvisible --pid $app | wc -l) -lt $shown_before ]" ||
-            true
+        poll 2 fewer_windows_than "$shown_before" || true
     done
     only_main_window
 }
