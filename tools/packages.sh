@@ -31,7 +31,7 @@ WINDOWS_BUILD_PACKAGES="cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-too
     qt6-translations-l10n g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64"
 WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth x11-utils xdotool imagemagick icoutils libxml2-utils
-    fonts-liberation2 fonts-dejavu-core"
+    fonts-liberation fonts-liberation2 fonts-dejavu-core python3-fonttools"
 
 # apt-get source needs a deb-src entry for the suites the machine installs from.
 ensure_deb_src() {

@@ -1,0 +1,73 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The Windows program under Wine draws the main window as the Linux program does: both run in
+# turn on one virtual X screen (same size, same scale, no window manager), each is grabbed at
+# start and with a rolled name, and wine_matches_linux.py compares the grabs (pictures pixel for
+# pixel, bold texts as bold). Runs on the DISPLAY and WINEPREFIX it is given (tools/test-windows.sh
+# sets both up).
+# usage: wine_matches_linux.sh PATH_TO_LINUX_TUMBARIS PATH_TO_TUMBARIS_EXE
+set -euo pipefail
+here="$(dirname "$(realpath "$0")")"
+. "$here/xvfb.sh"
+linux=$(realpath "$1")
+windows=$(realpath "$2")
+work=$(mktemp -d)
+app=""
+trap end_test EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+visible() { xdotool search --onlyvisible --name '^Тумбарис$' 2>/dev/null | head -n 1; }
+shown() { [ -n "$(visible)" ]; }
+gone() { [ -z "$(visible)" ]; }
+inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
+# The client area below the menu bar, after main_window_layout.
+grab() { convert x:root -crop "385x209+$X+$((Y + MENU))" +repage -depth 8 "$1"; }
+# Waits until the client area stops changing (a first paint, the die coming up after a click).
+settle() {
+    local last="" now
+    for _ in $(seq 50); do
+        now=$(grab rgb:- | md5sum)
+        [ "$now" = "$last" ] && return 0
+        last=$now
+        sleep 0.2
+    done
+    return 1
+}
+
+# grab_program NAME COMMAND...: starts it, grabs it at start and after a click on the die, ends it.
+grab_program() {
+    local name=$1
+    shift
+    "$@" >"$work/$name.log" 2>&1 &
+    app=$!
+    poll 60 shown || fail "the $name program's main window did not appear"
+    main_window_layout "$(visible)" || fail "the $name program's client area is ${WIDTH}x$HEIGHT"
+    settle || fail "the $name program's window never stopped changing"
+    grab "$work/$name-start.ppm"
+    xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" click 1
+    poll 10 inked_box || fail "no name appeared in the $name program after clicking the die"
+    settle || fail "the $name program's window never stopped changing after the click"
+    grab "$work/$name-rolled.ppm"
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=""
+    poll 20 gone || fail "the $name program's window stayed after it ended"
+}
+
+grab_program linux env -u QT_QPA_FONTDIR QT_QPA_PLATFORM=xcb "$linux"
+grab_program windows wine "$windows"
+wineserver -w
+
+if ! /usr/bin/python3 "$here/wine_matches_linux.py" "$here/../ui/Unit1.ui" \
+    "$work/linux-start.ppm" "$work/linux-rolled.ppm" \
+    "$work/windows-start.ppm" "$work/windows-rolled.ppm"; then
+    for grab in "$work"/*.ppm; do convert "$grab" "/tmp/wine_matches_linux-$(basename "$grab" .ppm).png"; done
+    echo "grabs saved in /tmp/wine_matches_linux-*.png" >&2
+    exit 1
+fi
+echo "tumbaris.exe under Wine draws the pictures and the bold texts as the Linux program does"
