@@ -9,7 +9,8 @@ BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-qpa-plugins qt6-wayland qt6-wayland-dev qt6-base-private-dev qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core"
 TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox wmctrl imagemagick desktop-file-utils
-    appstream dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston"
+    appstream dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston
+    orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins"
 
 ensure_packages() {
     local missing=() package

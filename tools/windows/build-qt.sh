@@ -43,6 +43,11 @@ qt_options=(
     -no-feature-pdf -no-feature-textodfwriter -no-feature-movie -no-feature-gif
     -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-ico
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-sessionmanager
+    -no-feature-graphicsview -no-feature-dockwidget -no-feature-scroller
+    -no-feature-completer
+    # No built-in MIME database (the program looks up no MIME types; its gzip header carried the
+    # time of Qt's build into every exe) and the compact SHA-3 instead of the unrolled one.
+    -no-feature-mimetype-database -no-feature-sha3-fast
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
 key="$(printf '%s\n' "$source_version" "$mingw_version" "${qt_options[@]}" \

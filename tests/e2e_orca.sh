@@ -1,0 +1,163 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# End to end with a real screen reader: Orca, on an X screen with a window manager, and the
+# program used only through the keys a blind user presses. Every check reads what Orca said from
+# its own log (SPEECH OUTPUT), polling for each utterance:
+#   at start, the window's title and the focused radio button «мужское», selected;
+#   the arrow keys move the choice to «женское» and back, and each is spoken;
+#   Orca's flat review (the keypad) finds the die and Orca's left click (KP_Divide) rolls a name,
+#   which flat review then reads from the name box, beside the die;
+#   the Help menu from the keyboard (Alt), its items spoken; «Про программу» speaks the About
+#   window's title and text, Escape brings Orca back to the main window; «Контакты» speaks the
+#   message and its OK button, Return closes it;
+#   and Orca logs no exception throughout.
+# usage: e2e_orca.sh PATH_TO_TUMBARIS
+set -euo pipefail
+program=$(realpath "$1")
+here="$(dirname "$(realpath "$0")")"
+. "$here/xvfb.sh"
+in_dbus_session "$0" "$@"
+
+work=$(mktemp -d)
+app=""
+orca=""
+finish() {
+    [ -n "$orca" ] && kill "$orca" 2>/dev/null
+    local speechd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+    [ -f "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null
+    end_test
+}
+trap finish EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "What Orca said:" >&2
+    utterances | sed 's/^/  /' >&2
+    cp "$work/orca.log" /tmp/e2e_orca.log 2>/dev/null && echo "Orca's log: /tmp/e2e_orca.log" >&2
+    exit 1
+}
+
+# Orca, its settings and its speech server keep to a home of their own.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+# The speech server speaks through ALSA into its null device: a machine without a sound card
+# leaves the server waiting for a device that never comes, and Orca waiting on the server.
+cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/speech-dispatcher"
+echo 'AudioOutputMethod "alsa"' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
+
+start_xvfb
+start_openbox || exit 1
+# Orca writes its log through a block buffer: a test reading it while Orca runs would see an
+# utterance only once some kilobytes followed it. Orca runs here with that file line-buffered.
+cat >"$work/orca-line-buffered.py" <<'EOF2'
+import builtins, runpy, sys
+plain_open = builtins.open
+def line_buffered_open(file, mode="r", buffering=-1, *args, **kwargs):
+    if "w" in mode and "b" not in mode and buffering == -1:
+        buffering = 1
+    return plain_open(file, mode, buffering, *args, **kwargs)
+builtins.open = line_buffered_open
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+EOF2
+# No braille display is attached; Orca would log each failed attempt to reach one.
+/usr/bin/python3 "$work/orca-line-buffered.py" --replace --disable braille --disable braille-monitor \
+    --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+orca=$!
+
+# What Orca said, one utterance a line (an utterance may span lines of the log).
+utterances() {
+    [ -f "$work/orca.log" ] || return 0
+    awk '{
+        if (sub(/^.* - SPEECH OUTPUT: \047/, "")) { text = $0; open = 1 }
+        else if (open) { text = text " " $0 }
+        if (open && text ~ /\047 ?[[{]/) { sub(/\047 ?[[{].*$/, "", text); print text; open = 0 }
+    }' "$work/orca.log"
+}
+mark=0
+said() { utterances | tail -n "+$((mark + 1))" | grep -Eq -- "$1"; }
+# hear PATTERN WHAT: waits until Orca has said something matching PATTERN since the last key.
+hear() { poll 30 said "$1" || fail "Orca did not say $2"; }
+# A key as a person presses it, held for a moment: Qt hands each key to the screen reader before
+# it acts on it, and a press and release a microsecond apart may reach the menu bar reordered.
+press() {
+    mark=$(utterances | wc -l)
+    xdotool keydown "$1"
+    sleep 0.1
+    xdotool keyup "$1"
+}
+
+poll 30 said '^Screen reader on\.' || fail "Orca did not start"
+# The program as a user starts it: it finds the screen reader on the accessibility bus itself.
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+hear '^Тумбарис frame' "the window's title"
+hear '^мужское' "the focused radio button"
+hear '^selected radio button' "that «мужское» is a selected radio button"
+
+press Right
+hear '^женское' "«женское» after Right"
+hear '^selected radio button' "that «женское» is selected"
+press Left
+hear '^мужское' "«мужское» after Left"
+
+# Flat review, line by line down to the die; KP_Divide clicks the reviewed object.
+press KP_Subtract
+hear '^Entering flat review' "that flat review began"
+reviewed_die() {
+    press KP_Page_Up
+    poll 10 said "$1"
+}
+found=""
+for _ in 1 2 3 4 5; do
+    reviewed_die '^Бросить кубик' && found=1 && break
+done
+[ -n "$found" ] || fail "the die («Бросить кубик») while reviewing line by line"
+press KP_Divide
+# Flat review reads the window as it was when review began: leave it and begin again.
+press KP_Subtract
+hear '^Leaving flat review' "that flat review ended"
+press KP_Subtract
+hear '^Entering flat review' "that flat review began again"
+found=""
+for _ in 1 2 3 4 5; do
+    reviewed_die "^Бросить кубик [A-Z][a-z']+$" && found=1 && break
+done
+[ -n "$found" ] || fail "a rolled name beside the die"
+name=$(utterances | grep -E "^Бросить кубик [A-Z][a-z']+$" | tail -n 1 | cut -d' ' -f3)
+press KP_Subtract
+hear '^Leaving flat review' "that flat review ended"
+
+# The Help menu: Alt selects the menu bar, Down opens the menu.
+press alt
+hear '^Справка' "the Help menu's title"
+press Down
+hear '^Контакты' "the first item «Контакты»"
+press Down
+hear '^Про программу' "the second item «Про программу»"
+press Return
+hear '^Про программу dialog .*"Тумбарис v\.1\.3".*Спасибо, что воспользовались нашей продукцией\.' \
+    "the About window's title and its text"
+press Escape
+hear '^Тумбарис frame' "the main window again after Escape"
+hear '^мужское' "the focused radio button again"
+
+press alt
+hear '^Справка' "the Help menu's title"
+press Down
+hear '^Контакты' "the item «Контакты»"
+press Return
+hear '^Если у Вас возникли вопросы' "the contacts message"
+hear '^OK push button' "the message's OK button"
+press Return
+hear '^Тумбарис frame' "the main window again after OK"
+
+kill -0 "$app" 2>/dev/null || fail "the program ended on its own"
+if grep -q 'Traceback' "$work/orca.log" "$work/orca.out"; then
+    grep -A12 'Traceback' "$work/orca.log" "$work/orca.out" | head -n 40 >&2
+    fail "Orca logged an exception"
+fi
+echo "Orca read the window, the choice, a rolled name ($name), the menu, the About window and the message"
