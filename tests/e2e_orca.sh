@@ -63,8 +63,9 @@ builtins.open = line_buffered_open
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 EOF2
-# No braille display is attached; Orca would log each failed attempt to reach one.
-/usr/bin/python3 "$work/orca-line-buffered.py" --replace --disable braille --disable braille-monitor \
+# No braille display is attached; Orca would log each failed attempt to reach one. Orca speaks
+# English here (the words it adds, such as roles) whatever the machine's language.
+LC_ALL=C.UTF-8 LANGUAGE=en /usr/bin/python3 "$work/orca-line-buffered.py" --replace --disable braille --disable braille-monitor \
     --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=$!
 
