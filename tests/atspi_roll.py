@@ -71,7 +71,8 @@ def check_help_item(app, die, display, item_name, window_name):
     def modal_window():
         for i in range(app.childCount):
             child = app.getChildAtIndex(i)
-            if child.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and \
+            # A window that closes between the count and the walk is no child any more.
+            if child is not None and child.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and \
                     child.getState().contains(pyatspi.STATE_SHOWING) and \
                     (window_name is None or child.name == window_name):
                 return child
