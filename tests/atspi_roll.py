@@ -15,13 +15,11 @@ from atspi_common import find, wait_for
 
 
 def main():
-    app = None
-    for _ in range(100):
+    def look():
         desktop = pyatspi.Registry.getDesktop(0)
-        app = find(desktop, lambda a: a.getRoleName() == "application" and a.name == "tumbaris", 1)
-        if app is not None:
-            break
-        time.sleep(0.1)
+        return find(desktop, lambda a: a.getRoleName() == "application" and a.name == "tumbaris", 1)
+    # A sanitizer build beside other tests may take a while to start; the wait ends when it is there.
+    app = wait_for(look, 60)
     if app is None:
         sys.exit("FAIL: the program is not on the accessibility bus")
 

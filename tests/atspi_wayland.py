@@ -32,7 +32,7 @@ def program():
     def look():
         desktop = pyatspi.Registry.getDesktop(0)
         return find(desktop, lambda a: a.getRoleName() == "application" and a.name == "tumbaris", 1)
-    app = wait_for(look, 10)
+    app = wait_for(look, 60)
     if app is None:
         sys.exit("FAIL: the program is not on the accessibility bus")
     return app

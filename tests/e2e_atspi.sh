@@ -12,10 +12,15 @@ here=$(dirname "$(realpath "$0")")
 . "$here/xvfb.sh"
 in_dbus_session "$0" "$@"
 app=""
+work=$(mktemp -d)
 trap end_test EXIT
 start_xvfb
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-"$program" >/dev/null 2>&1 &
+"$program" >"$work/app.log" 2>&1 &
 app=$!
-/usr/bin/python3 "$here/atspi_roll.py"
+if ! /usr/bin/python3 "$here/atspi_roll.py"; then
+    kill -0 "$app" 2>/dev/null || echo "The program had ended." >&2
+    sed 's/^/  program: /' "$work/app.log" >&2
+    exit 1
+fi
