@@ -11,17 +11,11 @@ import time
 
 import pyatspi
 
-from atspi_common import find, wait_for
+from atspi_common import find, program, wait_for
 
 
 def main():
-    def look():
-        desktop = pyatspi.Registry.getDesktop(0)
-        return find(desktop, lambda a: a.getRoleName() == "application" and a.name == "tumbaris", 1)
-    # A sanitizer build beside other tests may take a while to start; the wait ends when it is there.
-    app = wait_for(look, 60)
-    if app is None:
-        sys.exit("FAIL: the program is not on the accessibility bus")
+    app = program()
 
     die = find(app, lambda a: a.name == "Бросить кубик")
     if die is None or die.getRole() != pyatspi.ROLE_PUSH_BUTTON:

@@ -11,7 +11,7 @@ import sys
 
 import pyatspi
 
-from atspi_common import find, wait_for
+from atspi_common import find, program, wait_for
 
 
 def tables(header):
@@ -26,16 +26,6 @@ def tables(header):
 
 def is_name_of(name, first, second):
     return any(name.startswith(f) and name[len(f):] in second for f in first)
-
-
-def program():
-    def look():
-        desktop = pyatspi.Registry.getDesktop(0)
-        return find(desktop, lambda a: a.getRoleName() == "application" and a.name == "tumbaris", 1)
-    app = wait_for(look, 60)
-    if app is None:
-        sys.exit("FAIL: the program is not on the accessibility bus")
-    return app
 
 
 def roll(app, die, display):

@@ -108,26 +108,22 @@ hear '^мужское' "«мужское» after Left"
 # Flat review, line by line down to the die; KP_Divide clicks the reviewed object.
 press KP_Subtract
 hear '^Entering flat review' "that flat review began"
-reviewed_die() {
-    press KP_Page_Up
-    poll 10 said "$1"
+# review_down_to PATTERN WHAT: flat review, a line at a time, until Orca reads a matching line.
+review_down_to() {
+    for _ in 1 2 3 4 5; do
+        press KP_Page_Up
+        poll 10 said "$1" && return 0
+    done
+    fail "$2 while reviewing line by line"
 }
-found=""
-for _ in 1 2 3 4 5; do
-    reviewed_die '^Бросить кубик' && found=1 && break
-done
-[ -n "$found" ] || fail "the die («Бросить кубик») while reviewing line by line"
+review_down_to '^Бросить кубик' "the die («Бросить кубик»)"
 press KP_Divide
 # Flat review reads the window as it was when review began: leave it and begin again.
 press KP_Subtract
 hear '^Leaving flat review' "that flat review ended"
 press KP_Subtract
 hear '^Entering flat review' "that flat review began again"
-found=""
-for _ in 1 2 3 4 5; do
-    reviewed_die "^Бросить кубик [A-Z][a-z']+$" && found=1 && break
-done
-[ -n "$found" ] || fail "a rolled name beside the die"
+review_down_to "^Бросить кубик [A-Z][a-z']+$" "a rolled name beside the die"
 name=$(utterances | grep -E "^Бросить кубик [A-Z][a-z']+$" | tail -n 1 | cut -d' ' -f3)
 press KP_Subtract
 hear '^Leaving flat review' "that flat review ended"
