@@ -75,12 +75,13 @@ start_weston headless-backend.so tumbaris-test
 unset DISPLAY
 export QT_QPA_PLATFORM=wayland
 
-# What the program asks of the compositor, from the protocol itself.
+# What the program asks of the compositor, from the protocol itself (libwayland names an object
+# interface@id before 1.23, interface#id since).
 WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
 probe=$!
 # The window's first frame is committed once its size limits are settled.
 last_request() { grep -o "$1([0-9]*, [0-9]*)" "$work/protocol.log" | tail -n 1 | tr -dc '0-9,'; }
-committed() { grep -q 'wl_surface@[0-9]*\.commit()' "$work/protocol.log" && grep -q 'set_max_size' "$work/protocol.log"; }
+committed() { grep -q 'wl_surface[@#][0-9]*\.commit()' "$work/protocol.log" && grep -q 'set_max_size' "$work/protocol.log"; }
 fixed_size() {
     min=$(last_request set_min_size)
     max=$(last_request set_max_size)
@@ -91,9 +92,9 @@ poll 30 committed || { protocol_tail; fail "the program set up no window"; }
 poll 10 fixed_size || fail "not a fixed size: minimum ${min:-none}, maximum ${max:-none}"
 kill "$probe"
 wait "$probe" 2>/dev/null || true
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.tumbaris\.Tumbaris")' "$work/protocol.log" ||
+grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org\.tumbaris\.Tumbaris")' "$work/protocol.log" ||
     fail "the application id is not org.tumbaris.Tumbaris"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Тумбарис")' "$work/protocol.log" || fail "title"
+grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Тумбарис")' "$work/protocol.log" || fail "title"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" 2>"$work/stderr.log" &

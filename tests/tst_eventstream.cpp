@@ -38,10 +38,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
-#include <limits>
 #include <optional>
 #include <random>
 #include <set>
@@ -152,22 +150,33 @@ private:
 
 using Failure = std::pair<qsizetype, QString>;
 
+// Dragging selected text out of a label (the name box, the Help windows' texts) runs the
+// platform's drag loop, which starts after a real-time delay and is outside what these invariants
+// model: the stream's windows keep their texts still. (A drag distance beyond reach would do it
+// too, but a menu takes that distance to mean that the pointer never moved since it opened, and
+// ignores a release on an item.)
+void keepTextsStill(QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>())
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
 // Calls back whenever a popup menu or a modal window is shown.
 class WindowWatch : public QObject {
 public:
-    explicit WindowWatch(std::function<void()> opened) : m_opened(std::move(opened)) {}
+    explicit WindowWatch(std::function<void(QWidget*)> opened) : m_opened(std::move(opened)) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            const auto* widget = static_cast<QWidget*>(watched);
+            auto* widget = static_cast<QWidget*>(watched);
             if (widget->windowType() == Qt::Popup || widget->isModal())
-                m_opened();
+                m_opened(widget);
         }
         return false;
     }
 
 private:
-    std::function<void()> m_opened;
+    std::function<void(QWidget*)> m_opened;
 };
 
 // One run of a sequence of events on fresh windows. Returns the index of the event after which
@@ -201,6 +210,7 @@ public:
         m_name = m_client->findChild<QLabel*>(QStringLiteral("Label3"));
         m_male1 = m_client->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
         m_female1 = m_client->findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
+        keepTextsStill(&form);
         m_held = {};
         m_grabWindow = nullptr;
         m_grabbedByDie = false;
@@ -219,7 +229,10 @@ public:
         }
         // A menu or a Help window that opens, even one that closes again within the same
         // event, leaves Qt's record of who holds the buttons behind.
-        WindowWatch watch([this] { m_plain = false; });
+        WindowWatch watch([this](QWidget* window) {
+            m_plain = false;
+            keepTextsStill(window);
+        });
         qApp->installEventFilter(&watch);
         QEventLoop loop;
         int rollsBeforeClick = 0;
@@ -619,10 +632,6 @@ private slots:
     {
         QCoreApplication::setApplicationName(QStringLiteral("Tumbaris"));
         installFontSubstitutes();
-        // Dragging the selected name out of its box runs the platform's drag loop, which starts
-        // after a real-time delay; it is outside what these invariants model, so keep it off.
-        QGuiApplication::styleHints()->setStartDragTime(std::numeric_limits<int>::max());
-        QGuiApplication::styleHints()->setStartDragDistance(100000);
     }
     void init()
     {

@@ -56,10 +56,10 @@ void whileModal(const std::function<void()>& open, const std::function<void(QWid
         inspect(modal);
         inspected = true;
     });
-    QTRY_VERIFY(inspected);
+    QVERIFY(QTest::qWaitFor([&] { return inspected; }));
     if (modal)
         modal->close();
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }));
 }
 
 } // namespace

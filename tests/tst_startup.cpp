@@ -89,9 +89,9 @@ private slots:
         bool laterEventRan = false;
         QTimer::singleShot(0, this, [&] { laterEventRan = true; });
 
-        QTRY_VERIFY(closedBox);
+        QVERIFY(QTest::qWaitFor([&] { return closedBox; }));
         QCOMPARE(shown, QStringLiteral("сломалось"));
-        QTRY_VERIFY(laterEventRan);
+        QVERIFY(QTest::qWaitFor([&] { return laterEventRan; }));
     }
 
     // A handler that throws again while the box is up (as a paint handler under it would, on
@@ -121,7 +121,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "сломалось");
         QTest::ignoreMessage(QtWarningMsg, "сломалось");
         QCoreApplication::postEvent(&faulty, new QEvent(QEvent::User));
-        QTRY_VERIFY(closedBox);
+        QVERIFY(QTest::qWaitFor([&] { return closedBox; }));
         QCOMPARE(mostBoxes, 1);
         QCOMPARE(errorBoxesShown(), 0);
     }
