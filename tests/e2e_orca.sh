@@ -8,14 +8,18 @@
 #   at start, the window's title and the focused radio button «мужское», selected;
 #   the arrow keys move the choice to «женское» and back, and each is spoken;
 #   Orca's flat review (the keypad) finds the die and Orca's left click (KP_Divide) rolls a name,
-#   which flat review then reads from the name box, beside the die;
+#   which Orca speaks as it appears (where the program announces it) and flat review then reads
+#   from the name box, beside the die;
 #   the Help menu from the keyboard (Alt), its items spoken; «Про программу» speaks the About
-#   window's title and text, Escape brings Orca back to the main window; «Контакты» speaks the
-#   message and its OK button, Return closes it;
+#   window's title and text, Escape closes it and brings Orca and the keys back to the main
+#   window's choice; «Контакты» speaks the message and its OK button, Return closes it, and the
+#   same holds;
 #   and Orca logs no exception throughout.
-# usage: e2e_orca.sh PATH_TO_TUMBARIS
+# With Qt 6.8 and newer the program announces each rolled name, and Orca speaks it at once.
+# usage: e2e_orca.sh PATH_TO_TUMBARIS announced|unannounced
 set -euo pipefail
 program=$(realpath "$1")
+announced=$2
 here="$(dirname "$(realpath "$0")")"
 . "$here/xvfb.sh"
 in_dbus_session "$0" "$@"
@@ -91,17 +95,38 @@ press() {
     xdotool keyup "$1"
 }
 
+# back_at_the_choice WHAT: after WHAT closed a Help window, only the main window is left, Orca
+# has named it, and the arrow keys move the choice again, each spoken. Orca 43 names the main
+# window once the Help window has gone. Orca 48 takes the events of a moment in the order of its
+# own priorities, window events first: the menu bar hands the focus back to the choice just before
+# the chosen item opens its window, so Orca 48 may read the Help window and then the main window
+# («Тумбарис», the group, the choice) while the Help window is still open. The name is therefore
+# looked for since the Help window was spoken.
+only_main_window() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq 1 ]; }
+back_at_the_choice() {
+    poll 10 only_main_window || fail "$1 left a Help window open"
+    local pressed=$mark
+    mark=$help_mark
+    hear '^Тумбарис( frame)?$' "the main window again after $1"
+    mark=$pressed
+    press Right
+    hear '^женское' "«женское» after $1 and Right"
+    press Left
+    hear '^мужское' "«мужское» after $1 and Left"
+}
+
 poll 30 said '^Screen reader on\.' || fail "Orca did not start"
 # The program as a user starts it: it finds the screen reader on the accessibility bus itself.
 "$program" >"$work/app.log" 2>&1 &
 app=$!
 hear '^Тумбарис frame' "the window's title"
 hear '^мужское' "the focused radio button"
-hear '^selected radio button' "that «мужское» is a selected radio button"
+# Orca 43 speaks the role and state apart from the name, Orca 48 in the same utterance.
+hear '^(мужское )?selected radio button' "that «мужское» is a selected radio button"
 
 press Right
 hear '^женское' "«женское» after Right"
-hear '^selected radio button' "that «женское» is selected"
+hear '^(женское )?selected radio button' "that «женское» is selected"
 press Left
 hear '^мужское' "«мужское» after Left"
 
@@ -118,6 +143,9 @@ review_down_to() {
 }
 review_down_to '^Бросить кубик' "the die («Бросить кубик»)"
 press KP_Divide
+if [ "$announced" = announced ]; then
+    hear "^[A-Z][A-Za-z']{2,11}\.?$" "the rolled name as it appeared"
+fi
 # Flat review reads the window as it was when review began: leave it and begin again.
 press KP_Subtract
 hear '^Leaving flat review' "that flat review ended"
@@ -138,9 +166,9 @@ hear '^Про программу' "the second item «Про программу»
 press Return
 hear '^Про программу dialog .*"Тумбарис v\.1\.3".*Спасибо, что воспользовались нашей продукцией\.' \
     "the About window's title and its text"
+help_mark=$mark
 press Escape
-hear '^Тумбарис frame' "the main window again after Escape"
-hear '^мужское' "the focused radio button again"
+back_at_the_choice "Escape in the About window"
 
 press alt
 hear '^Справка' "the Help menu's title"
@@ -148,9 +176,10 @@ press Down
 hear '^Контакты' "the item «Контакты»"
 press Return
 hear '^Если у Вас возникли вопросы' "the contacts message"
-hear '^OK push button' "the message's OK button"
+hear '^OK (push )?button' "the message's OK button" # Orca 48 says «button»
+help_mark=$mark
 press Return
-hear '^Тумбарис frame' "the main window again after OK"
+back_at_the_choice "OK in the contacts message"
 
 kill -0 "$app" 2>/dev/null || fail "the program ended on its own"
 if grep -q 'Traceback' "$work/orca.log" "$work/orca.out"; then

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -550,6 +551,39 @@ private slots:
             QTest::keyClick(form.get(), key);
         QCOMPARE(source->rolls(), 1);
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The name box never has the focus, so a screen reader would not speak a new name by itself:
+    // each roll announces it, from the name box, whichever way the roll came.
+    void rollAnnouncesTheName()
+    {
+        static QList<std::pair<QObject*, QString>> announced;
+        announced.clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Announcement)
+                announced.append({event->object(),
+                                  static_cast<QAccessibleAnnouncementEvent*>(event)->message()});
+        });
+        QAccessible::setActive(true);
+        const auto restore = qScopeGuard([] {
+            QAccessible::setActive(false);
+            QAccessible::installUpdateHandler(nullptr);
+        });
+        auto* name = child<QLabel>("Label3");
+        source->queue(0, 3);
+        clickDie();
+        source->queue(1, 2);
+        QAccessible::queryAccessibleInterface(child("Image1"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        const QList<std::pair<QObject*, QString>> expected = {
+            {name, QStringLiteral("Alakd")}, {name, QStringLiteral("Altonaun")}};
+        QCOMPARE(announced, expected);
+        // Choosing a gender announces nothing.
+        QTest::mouseClick(child("RadioButton2"), Qt::LeftButton);
+        QCOMPARE(announced.size(), 2);
+    }
+#endif
 
     void nameCanBeCopiedWithoutChangingTheBox()
     {

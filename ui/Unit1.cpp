@@ -7,6 +7,7 @@
 #include "Unit3.h"
 #include "ui_Unit1.h"
 
+#include <QAccessible>
 #include <QLayout>
 #include <QMessageBox>
 
@@ -45,7 +46,14 @@ void TForm1::Image1MouseDown()
 void TForm1::Image1Click()
 {
     const auto gender = ui->RadioButton1->isChecked() ? names::Gender::Male : names::Gender::Female;
-    ui->Label3->setText(QString::fromStdString(names::rollName(gender, *m_indexSource)));
+    const QString name = QString::fromStdString(names::rollName(gender, *m_indexSource));
+    ui->Label3->setText(name);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A screen reader speaks changes of the focused control only, and the name box never takes
+    // the focus: the new name is announced, so that it is heard as it appears.
+    QAccessibleAnnouncementEvent announcement(ui->Label3, name);
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 void TForm1::Image1MouseUp()
