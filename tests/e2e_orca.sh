@@ -107,7 +107,7 @@ back_at_the_choice() {
     poll 10 only_main_window || fail "$1 left a Help window open"
     local pressed=$mark
     mark=$help_mark
-    hear '^Тумбарис( frame)?$' "the main window again after $1"
+    hear '^Тумбарис( frame)?\.?$' "the main window again after $1"
     mark=$pressed
     press Right
     hear '^женское' "«женское» after $1 and Right"
