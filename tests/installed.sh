@@ -42,8 +42,9 @@ grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" <<<"$debug
     fail "no debug symbols for build id $build_id"
 [ "$(dpkg-deb -f "$deb" Package)" = tumbaris ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-liberation2; do
-    grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins \
+    'fonts-liberation (>= 1:2) | fonts-liberation2'; do
+    grep -qF "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = misc ] || fail "section"
 # Debian's own checks, pedantic ones and informational ones included.

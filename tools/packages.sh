@@ -1,13 +1,29 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the set-up scripts: the Debian 12 packages each needs, an installer that fetches only
-# the missing ones (through sudo unless already root), and the fetch of a source package of the
-# installed version. Everything here reports on standard error: scripts that source it print
-# values on standard output for their callers.
+# Sourced by the set-up scripts: the packages each needs on Debian 12 or 13, an installer that
+# fetches only the missing ones (through sudo unless already root), and the fetch of a source
+# package of the installed version. Everything here reports on standard error: scripts that source
+# it print values on standard output for their callers.
+
+# What differs between the releases. Liberation 2 is fonts-liberation2 on Debian 12 and
+# fonts-liberation on Debian 13 (where fonts-liberation2 is an empty transitional package), each
+# with its own folder. Debian 13 packages Qt's private Wayland client headers, which the program's
+# title bar plugin is built against; on Debian 12 tools/qtwayland-headers.sh takes them from the
+# source package.
+DEBIAN_RELEASE=$(. /etc/os-release && echo "${VERSION_ID:-}")
+if [ "$DEBIAN_RELEASE" = 12 ]; then
+    LIBERATION2_PACKAGE=fonts-liberation2
+    LIBERATION2_DIR=/usr/share/fonts/truetype/liberation2
+    WAYLAND_PRIVATE_PACKAGES=""
+else
+    LIBERATION2_PACKAGE=fonts-liberation
+    LIBERATION2_DIR=/usr/share/fonts/truetype/liberation
+    WAYLAND_PRIVATE_PACKAGES=qt6-wayland-private-dev
+fi
 
 BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
-    qt6-qpa-plugins qt6-wayland qt6-wayland-dev qt6-base-private-dev qt6-translations-l10n
-    fonts-liberation2 fonts-dejavu-core"
+    qt6-qpa-plugins qt6-wayland qt6-wayland-dev qt6-base-private-dev $WAYLAND_PRIVATE_PACKAGES
+    qt6-translations-l10n $LIBERATION2_PACKAGE fonts-dejavu-core"
 TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox wmctrl imagemagick desktop-file-utils
     appstream dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins"
@@ -32,7 +48,7 @@ WINDOWS_BUILD_PACKAGES="cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-too
     qt6-translations-l10n g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64"
 WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth x11-utils xdotool imagemagick icoutils libxml2-utils
-    fonts-liberation fonts-liberation2 fonts-dejavu-core python3-fonttools"
+    fonts-liberation $LIBERATION2_PACKAGE fonts-dejavu-core python3-fonttools"
 
 # apt-get source needs a deb-src entry for the suites the machine installs from.
 ensure_deb_src() {
