@@ -1,35 +1,16 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the Linux suites, plain and
+# under the sanitizers, then the Windows program and its tests under Wine (the first run on a
+# machine builds Qt for Windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. tools/packages.sh
-# shellcheck disable=SC2086
-ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
-qtwayland_headers=$(tools/qtwayland-headers.sh)
 second_tries=$(mktemp)
 trap 'rm -f "$second_tries"' EXIT
 export TUMBARIS_SECOND_TRIES=$second_tries
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build build -j "$(nproc)"
-# Only a test on a real display server with real input may have a second try (see the script).
-tools/ctest-strict.sh build --second-try
-
-# The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DTUMBARIS_SANITIZE=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build build-asan -j "$(nproc)"
-ASAN_OPTIONS=detect_leaks=1 \
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    tools/ctest-strict.sh build-asan
-
-# The Windows program and its tests, under Wine (the first run on a machine builds Qt for Windows).
+tools/test-linux.sh
 tools/test-windows.sh
-
 if [ -s "$second_tries" ]; then
     echo "Passed, but these tests needed a second try:" >&2
     sed 's/^/  /' "$second_tries" >&2

@@ -1,0 +1,27 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Linux half of the test command: installs what is missing, builds the program with its tests
+# and runs them, then the same suite once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Tests that needed a second try are added to the file named by
+# $TUMBARIS_SECOND_TRIES, if set (see tools/ctest-strict.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/packages.sh
+# shellcheck disable=SC2086
+ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
+qtwayland_headers=$(tools/qtwayland-headers.sh)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build build -j "$(nproc)"
+# Only a test on a real display server with real input may have a second try (see the script).
+tools/ctest-strict.sh build --second-try
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DTUMBARIS_SANITIZE=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build build-asan -j "$(nproc)"
+ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    tools/ctest-strict.sh build-asan
