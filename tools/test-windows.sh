@@ -36,7 +36,7 @@ fi
 # The offscreen platform of Qt for Windows reads faces from one folder, and has none of its own.
 fonts=build-windows/test-fonts
 mkdir -p "$fonts"
-cp /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif}-*.ttf \
+cp "$LIBERATION2_DIR"/Liberation{Sans,Serif}-*.ttf \
     /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf "$fonts/"
 export QT_QPA_FONTDIR="$PWD/$fonts"
 

@@ -35,7 +35,7 @@ qt_options=(
     -no-feature-datetimeedit -no-feature-calendarwidget
     -no-feature-textbrowser -no-feature-splashscreen -no-feature-lcdnumber -no-feature-fontcombobox
     -no-feature-toolbox -no-feature-mdiarea -no-feature-dial
-    -no-feature-graphicseffect -no-feature-syntaxhighlighter -no-feature-keysequenceedit
+    -no-feature-syntaxhighlighter -no-feature-keysequenceedit
     -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog -no-feature-progressdialog
     -no-feature-errormessage -no-feature-wizard -no-feature-columnview
     -no-feature-datawidgetmapper -no-feature-undoview -no-feature-undogroup -no-feature-undostack
@@ -43,13 +43,18 @@ qt_options=(
     -no-feature-pdf -no-feature-textodfwriter -no-feature-movie -no-feature-gif
     -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-ico
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-sessionmanager
-    -no-feature-graphicsview -no-feature-dockwidget -no-feature-scroller
+    -no-feature-dockwidget -no-feature-scroller
     -no-feature-completer
     # No built-in MIME database (the program looks up no MIME types; its gzip header carried the
     # time of Qt's build into every exe) and the compact SHA-3 instead of the unrolled one.
     -no-feature-mimetype-database -no-feature-sha3-fast
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
+# Qt 6.7 and newer build the Windows 11 style into the Windows styles' plugin whatever the
+# features say, and it draws its shadows with QGraphicsEffect, which needs QGraphicsView.
+if [ "$(printf '%s\n' "$qt_version" 6.7 | sort -V | head -n 1)" != 6.7 ]; then
+    qt_options+=(-no-feature-graphicseffect -no-feature-graphicsview)
+fi
 key="$(printf '%s\n' "$source_version" "$mingw_version" "${qt_options[@]}" \
     "$(cat "$here/mingw-w64-x86_64.cmake")" | sha256sum | cut -c1-12)"
 cache="${TUMBARIS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tumbaris}"
