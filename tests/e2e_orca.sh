@@ -145,6 +145,8 @@ review_down_to '^Бросить кубик' "the die («Бросить куби�
 press KP_Divide
 if [ "$announced" = announced ]; then
     hear "^[A-Z][A-Za-z']{2,11}\.?$" "the rolled name as it appeared"
+    spoken=$(utterances | tail -n "+$((mark + 1))" | grep -E "^[A-Z][A-Za-z']{2,11}\.?$" |
+        head -n 1 | tr -d .)
 fi
 # Flat review reads the window as it was when review began: leave it and begin again.
 press KP_Subtract
@@ -153,6 +155,8 @@ press KP_Subtract
 hear '^Entering flat review' "that flat review began again"
 review_down_to "^Бросить кубик [A-Z][a-z']+$" "a rolled name beside the die"
 name=$(utterances | grep -E "^Бросить кубик [A-Z][a-z']+$" | tail -n 1 | cut -d' ' -f3)
+[ "$announced" != announced ] || [ "$spoken" = "$name" ] ||
+    fail "Orca spoke «$spoken» as the roll's name, but the name box holds «$name»"
 press KP_Subtract
 hear '^Leaving flat review' "that flat review ended"
 
