@@ -576,8 +576,8 @@ private slots:
         QAccessible::queryAccessibleInterface(child("Image1"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        const QList<std::pair<QObject*, QString>> expected = {
-            {name, QStringLiteral("Alakd")}, {name, QStringLiteral("Altonaun")}};
+        const QList<std::pair<QObject*, QString>> expected = {{name, QStringLiteral("Alakd")},
+                                                              {name, QStringLiteral("Altonaun")}};
         QCOMPARE(announced, expected);
         // Choosing a gender announces nothing.
         QTest::mouseClick(child("RadioButton2"), Qt::LeftButton);
