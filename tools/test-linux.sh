@@ -21,9 +21,10 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
     -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DTUMBARIS_SANITIZE=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-asan -j "$(nproc)"
-# The full unwinder, so that a leak inside Qt shows the Qt function that made it, which is what
-# tests/lsan.supp names (the fast one stops at the first frame of a library without frame
-# pointers).
+# The full unwinder, so that a leak inside a library shows the function that made it, which is
+# what tests/lsan.supp names (the fast one stops at the first frame of a library without frame
+# pointers; and the EGL driver of Qt's Wayland plugin is unloaded before the leak check, so only
+# the full unwinder reaches libEGL, its caller).
 ASAN_OPTIONS=detect_leaks=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
