@@ -16,14 +16,18 @@ inline void failOnAnyWarning()
 
 // For tests that open popup menus and send the pointer's events where a display's grab sends
 // them: the offscreen platform cannot raise or grab, and QTest remarks on every event that lies
-// outside the window it goes to, which is just what a grab does. Those remarks are dropped before
-// the test sees them; every other message goes on as before.
+// outside the window it goes to, which is just what a grab does. Qt's X11 platform remarks on a
+// window shown again before the X server has told it that the window was taken down, which input
+// at machine speed brings about with the About window. Those remarks are dropped before the test
+// sees them; every other message goes on as before.
 inline void dropGrabRemarks()
 {
     static QtMessageHandler next = nullptr;
     static const QRegularExpression remark(
         QStringLiteral("^(This plugin does not support (raise\\(\\)|grabbing the (keyboard|mouse))|"
-                       "Mouse event at -?\\d+, -?\\d+ occurs outside target window)"));
+                       "Mouse event at -?\\d+, -?\\d+ occurs outside target window|"
+                       "internal error: +void QXcbWindow::setNetWmStateOnUnmappedWindow\\(\\) "
+                       "called on mapped window)"));
     if (next)
         return;
     next = qInstallMessageHandler(
