@@ -63,14 +63,23 @@ def main():
         if not is_name_of(female, syllables["kFemaleFirst"], syllables["kFemaleSecond"]):
             sys.exit("FAIL: %r is no name of the female tables" % female)
         print("on Wayland the screen reader reads %s, then %s" % (male, female))
-    elif mode == "about-closed":
-        shown = lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG and
-                             a.name == "Про программу" and
-                             a.getState().contains(pyatspi.STATE_SHOWING), 1)
+    elif mode in ("about-closed", "contacts-closed"):
+        what = "About window" if mode == "about-closed" else "contacts message"
+        shown = lambda: find(app, lambda a: a.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+                             and a.getState().contains(pyatspi.STATE_SHOWING), 1)
         if not wait_for(lambda: shown() is None):
-            sys.exit("FAIL: the About window is still shown")
+            sys.exit("FAIL: the %s is still shown" % what)
         roll(app, die, display)
-        print("on Wayland the About window closes, and the die rolls again")
+        print("on Wayland the %s closes, and the die rolls again" % what)
+    elif mode == "contacts":
+        item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "Контакты")
+        item.queryAction().doAction(0)
+        box = wait_for(lambda: find(app, lambda a: a.getRole() in (pyatspi.ROLE_DIALOG,
+                                                                    pyatspi.ROLE_ALERT) and
+                                    a.getState().contains(pyatspi.STATE_SHOWING), 1))
+        if box is None:
+            sys.exit("FAIL: the contacts message did not open")
+        print("on Wayland the contacts message opens")
     else:
         item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
                     a.name == "Про программу")
@@ -80,9 +89,12 @@ def main():
                                       a.getState().contains(pyatspi.STATE_SHOWING), 1))
         if about is None:
             sys.exit("FAIL: the About window did not open")
+        # The call returns once the program has handled it; an unavailable die offers no press.
         before = display.name
-        die.queryAction().doAction(0)
-        if wait_for(lambda: display.name != before, 1):
+        action = die.queryAction()
+        if action.nActions:
+            action.doAction(0)
+        if display.name != before:
             sys.exit("FAIL: the die rolled under the About window")
         print("on Wayland the About window opens, and shuts out the die")
 

@@ -150,11 +150,43 @@ else
     [ "$more_buttons" -gt 10 ] || fail "Qt's title bar shows no minimise and maximise buttons"
 fi
 
+# Two points of the frame, bottom left and bottom right, as they look with no other window about.
+points=("$((left + 10)) $((y + h - 5))" "$((left + 385 - 10)) $((y + h - 5))")
+pixel() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
+screenshot || fail "no screenshot"
+frame_pixels=()
+for point in "${points[@]}"; do
+    # shellcheck disable=SC2086
+    frame_pixels+=("$(pixel $point)")
+done
+
 for _ in 1 2; do # the About window shows again after it was closed
     atspi about
     xdotool key Escape
     atspi about-closed
 done
+
+# The contacts message is a dialog of the main window: a click on the main window beside it
+# leaves it above and with the keys, so that Escape still closes it. The compositor places the
+# message; the click goes to a point of the frame that it leaves in sight.
+atspi contacts
+free_point() {
+    screenshot || return 1
+    for i in "${!points[@]}"; do
+        # shellcheck disable=SC2086
+        if [ "$(pixel ${points[$i]})" = "${frame_pixels[$i]}" ]; then
+            click_at=${points[$i]}
+            return 0
+        fi
+    done
+    return 1
+}
+click_at=""
+free_point || fail "the contacts message covers every point of the main window to click"
+# shellcheck disable=SC2086
+xdotool mousemove $click_at sleep 0.2 click 1 sleep 0.5
+xdotool key Escape
+atspi contacts-closed
 
 xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
 poll 20 sh -c "! kill -0 $app 2>/dev/null" || fail "the close button did not end the program"
@@ -163,5 +195,5 @@ wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
 no_news "$work/stderr.log"
-echo "on Weston with a seat: the title bar, the About window closed and shown again," \
-    "the close button ending the program with 0"
+echo "on Weston with a seat: the title bar, the About window closed and shown again, the" \
+    "contacts message kept above the main window, the close button ending the program with 0"

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -78,6 +79,16 @@ class HelpTest : public QObject {
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
     }
     QAction* action(const char* name) { return form->findChild<QAction*>(QLatin1String(name)); }
+    // A Help item as a screen reader finds it: a child of the Help menu.
+    QAccessibleInterface* helpEntry(const char* name)
+    {
+        QAccessibleInterface* menu =
+            QAccessible::queryAccessibleInterface(form->findChild<QMenu*>(QStringLiteral("N1")));
+        for (int i = 0; i < menu->childCount(); ++i)
+            if (menu->child(i)->object() == action(name))
+                return menu->child(i);
+        return nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -140,7 +151,14 @@ private slots:
                        QCOMPARE(box->buttons().size(), 1);
                        QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
                        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-                       QVERIFY(!box->parentWidget()); // stands in the middle of the screen
+                       // It stands in the middle of the screen, yet the window system keeps it
+                       // above the window it blocks.
+                       QVERIFY(!box->parentWidget());
+                       QCOMPARE_LE(
+                           (box->geometry().center() - box->screen()->availableGeometry().center())
+                               .manhattanLength(),
+                           2);
+                       QCOMPARE(box->windowHandle()->transientParent(), form->windowHandle());
                        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                        QVERIFY(label);
                        QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -192,16 +210,11 @@ private slots:
     void helpItemsAnswerAScreenReaderAtOnce()
     {
         QFETCH(QString, item);
-        QAccessibleInterface* menu =
-            QAccessible::queryAccessibleInterface(form->findChild<QMenu*>(QStringLiteral("N1")));
-        QAccessibleInterface* entry = nullptr;
-        for (int i = 0; i < menu->childCount(); ++i)
-            if (menu->child(i)->object() == action(qPrintable(item)))
-                entry = menu->child(i);
+        QAccessibleInterface* entry = helpEntry(qPrintable(item));
         QVERIFY(entry);
         QCOMPARE(entry->role(), QAccessible::MenuItem);
         QCOMPARE(entry->text(QAccessible::Name), action(qPrintable(item))->text());
-        QCOMPARE(entry->parent()->object(), menu->object());
+        QCOMPARE(entry->parent()->object(), form->findChild<QMenu*>(QStringLiteral("N1")));
         QCOMPARE(entry->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
         // Nothing may run the event loop inside the call: a timer that fires there would show it.
@@ -213,6 +226,64 @@ private slots:
                 QVERIFY(!loopRanInside);
             },
             [&](QWidget* modal) { QCOMPARE(modal == about.get(), item == QLatin1String("N3")); });
+    }
+
+    // While a Help window is open, nothing in the main window acts, whichever way it is asked:
+    // a screen reader's presses on the Help items, its show-menu on "Справка", its toggle of a
+    // gender, its press on the die. The window looks no different meanwhile, and every control
+    // works again, the focus where it was, once the Help window is closed.
+    void helpWindowShutsOutEveryRequest_data()
+    {
+        helpWindowsLiftThePressedDieAndShutOutTheDie_data();
+    }
+    void helpWindowShutsOutEveryRequest()
+    {
+        QFETCH(QString, item);
+        auto* male = form->findChild<QAbstractButton*>(QStringLiteral("RadioButton1"));
+        auto* female = form->findChild<QAbstractButton*>(QStringLiteral("RadioButton2"));
+        auto* helpMenu = form->findChild<QMenu*>(QStringLiteral("N1"));
+        QAccessibleInterface* helpTitle =
+            QAccessible::queryAccessibleInterface(form->menuBar())->child(0);
+        QCOMPARE(helpTitle->object(), helpMenu->menuAction());
+        const auto press = [](QObject* object, const QString& action) {
+            QAccessible::queryAccessibleInterface(object)->actionInterface()->doAction(action);
+        };
+        male->setFocus();
+        const QImage looks = form->grab().toImage();
+
+        whileModal([&] { action(qPrintable(item))->trigger(); },
+                   [&](QWidget* modal) {
+                       QCOMPARE(form->grab().toImage(), looks);
+                       for (const char* name : {"N2", "N3"})
+                           helpEntry(name)->actionInterface()->doAction(
+                               QAccessibleActionInterface::pressAction());
+                       helpTitle->actionInterface()->doAction(
+                           QAccessibleActionInterface::showMenuAction());
+                       press(female, QAccessibleActionInterface::toggleAction());
+                       press(form->findChild<PictureBox*>(QStringLiteral("Image1")),
+                             QAccessibleActionInterface::pressAction());
+                       QTest::qWait(50); // time for anything they may have set going
+                       QCOMPARE(QApplication::activeModalWidget(), modal);
+                       int shownWindows = 0;
+                       for (QWidget* window : QApplication::topLevelWidgets())
+                           shownWindows += window->isVisible();
+                       QCOMPARE(shownWindows, 2);
+                       QVERIFY(!helpMenu->isVisible());
+                       QVERIFY(male->isChecked());
+                       QCOMPARE(source->rolls(), 0);
+                   });
+
+        QCOMPARE(form->focusWidget(), male);
+        dropGrabRemarks(); // the menu opens now
+        helpTitle->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QVERIFY(QTest::qWaitFor([&] { return helpMenu->isVisible(); }));
+        helpMenu->close();
+        press(female, QAccessibleActionInterface::toggleAction());
+        QVERIFY(female->isChecked());
+        source->queue(0, 0);
+        press(form->findChild<PictureBox*>(QStringLiteral("Image1")),
+              QAccessibleActionInterface::pressAction());
+        QCOMPARE(source->rolls(), 1);
     }
 
     // Standard buttons and dialogs take Qt's own Russian texts ("OK" stays "OK" in Russian).

@@ -6,9 +6,15 @@
 
 // A radio button of an exclusive group that the Tab key reaches only while it is checked, so the
 // group is one tab stop entered at its checked button; a click still focuses it.
+//
+// It is drawn alike whether available or not: it is unavailable only while a Help window blocks
+// its window, which must look no different then.
 class GroupRadioButton : public QRadioButton {
     Q_OBJECT
 
 public:
     explicit GroupRadioButton(QWidget* parent = nullptr);
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
 };

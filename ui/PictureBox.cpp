@@ -24,22 +24,20 @@ public:
             state.invisible = true;
         return state;
     }
+    // As with Qt's own buttons, an unavailable picture offers no press and refuses one.
     QStringList actionNames() const override
     {
-        return box()->isDecorative() ? QStringList() : QStringList{pressAction()};
+        return pressable() ? QStringList{pressAction()} : QStringList();
     }
     void doAction(const QString& action) override
     {
-        // A window under a modal one takes no clicks, and so no presses from a screen reader.
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != box()->window())
-            return;
-        if (action == pressAction() && !box()->isDecorative())
+        if (action == pressAction() && pressable())
             box()->activate();
     }
 
 private:
     PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
+    bool pressable() const { return !box()->isDecorative() && box()->isEnabled(); }
 };
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)

@@ -10,10 +10,34 @@
 #include <QAccessible>
 #include <QLayout>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 constexpr QPoint kDesignedPosition(198, 137);
-}
+
+// The standard box, with no parent widget so that Qt centres it on the screen, yet a dialog of the
+// window it blocks for the window system (a transient window), which keeps it above that window
+// and gives it the keys. The transient parent is set once Qt has placed the box, before the
+// window system is asked to show it.
+class TransientMessageBox : public QMessageBox {
+public:
+    TransientMessageBox(QWidget* blocked, const QString& title, const QString& text)
+        : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok), m_blocked(blocked)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (m_blocked)
+            windowHandle()->setTransientParent(m_blocked->window()->windowHandle());
+    }
+
+private:
+    QPointer<QWidget> m_blocked;
+};
+} // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
@@ -65,12 +89,12 @@ void TForm1::Image1MouseUp()
 // the handler returns at once, so that a screen reader that chose the item gets its answer while
 // the window is open, and nothing else waits on the window either.
 
-// The standard box, parentless so that it stands in the middle of the screen, titled with the
-// application's title; made for each showing and gone when closed.
+// The standard box in the middle of the screen, titled with the application's title; made for
+// each showing and gone when closed.
 void TForm1::N2Click()
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                                contactsMessage(builtInContacts()), QMessageBox::Ok);
+    auto* box = new TransientMessageBox(this, QCoreApplication::applicationName(),
+                                        contactsMessage(builtInContacts()));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
@@ -81,4 +105,34 @@ void TForm1::N3Click()
 {
     if (m_about)
         m_about->show(); // modal as Unit3.ui describes it
+}
+
+// While a Help window is open this window takes no request, whichever way it comes. Its controls
+// are unavailable for that time: the state that every way in honours. Qt gives a disabled control
+// no mouse or key input and refuses the actions a screen reader asks of it (press, toggle, show
+// menu): AT-SPI's on Linux, and UI Automation's on Windows, whose invoke, toggle, select and
+// expand patterns call the same QAccessibleActionInterface::doAction. The controls draw themselves
+// as ever meanwhile (GroupRadioButton, SteadyMenuBar), so the window looks no different.
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        setControlsAvailable(false);
+    else if (event->type() == QEvent::WindowUnblocked)
+        setControlsAvailable(true);
+    return QMainWindow::event(event);
+}
+
+void TForm1::setControlsAvailable(bool available)
+{
+    // A control that becomes unavailable passes the focus on; it comes back where it was.
+    if (!available)
+        m_focusBeforeHelp = focusWidget();
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui->RadioButton1), static_cast<QWidget*>(ui->RadioButton2),
+          static_cast<QWidget*>(ui->Image1)})
+        control->setEnabled(available);
+    for (QAction* action : {ui->N1->menuAction(), ui->N2, ui->N3})
+        action->setEnabled(available);
+    if (available && m_focusBeforeHelp)
+        m_focusBeforeHelp->setFocus();
 }

@@ -5,6 +5,7 @@
 #include "NameRoll.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 namespace Ui {
@@ -42,8 +43,14 @@ private slots:
     void N2Click();
     void N3Click();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void setControlsAvailable(bool available);
+
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<names::IndexSource> m_indexSource;
     TForm3* m_about = nullptr;
+    QPointer<QWidget> m_focusBeforeHelp;
 };
