@@ -114,6 +114,14 @@ void platformStartHandler(QtMsgType type, const QMessageLogContext& context, con
             for (const QString& line : lines)
                 if (line.startsWith(QLatin1String("Available platform plugins")))
                     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+            // No display can help while the variable names a platform that is not here.
+            if (const QByteArray chosen = qgetenv("QT_QPA_PLATFORM"); !chosen.isEmpty()) {
+                std::fprintf(stderr,
+                             "The platform was chosen by QT_QPA_PLATFORM=%s: unset it to let Qt "
+                             "choose, or set it to one of the platforms above.\n",
+                             chosen.constData());
+                std::_Exit(1);
+            }
         }
         std::fprintf(stderr, "Start it from a desktop session, or on a virtual screen: "
                              "xvfb-run tumbaris\n");
