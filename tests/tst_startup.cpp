@@ -3,6 +3,7 @@
 #include "Startup.h"
 #include "TestSupport.h"
 
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -86,12 +87,20 @@ private slots:
 
         Throwing faulty;
         QCoreApplication::postEvent(&faulty, new QEvent(QEvent::User));
-        bool laterEventRan = false;
-        QTimer::singleShot(0, this, [&] { laterEventRan = true; });
+        // An event loop runs the whole time. It ends with 7 only from an event it handles once
+        // the box is gone, with 1 if that never comes, and with Qt's 0 if the error ended the
+        // application's loops.
+        QEventLoop loop;
+        QTimer afterTheBox;
+        connect(&afterTheBox, &QTimer::timeout, this, [&] {
+            if (closedBox && !QApplication::activeModalWidget())
+                loop.exit(7);
+        });
+        afterTheBox.start(20);
+        QTimer::singleShot(10000, &loop, [&] { loop.exit(1); });
 
-        QVERIFY(QTest::qWaitFor([&] { return closedBox; }));
+        QCOMPARE(loop.exec(), 7);
         QCOMPARE(shown, QStringLiteral("сломалось"));
-        QVERIFY(QTest::qWaitFor([&] { return laterEventRan; }));
     }
 
     // A handler that throws again while the box is up (as a paint handler under it would, on
