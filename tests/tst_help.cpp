@@ -45,19 +45,15 @@ QString expectedAboutText()
            spaces(142) + QStringLiteral("Спасибо, что воспользовались нашей продукцией.");
 }
 
-// Runs `open`, then `inspect` on the modal window it opened, from the event loop; then closes
-// that window the way a user would.
+// Runs `open`, which must return with a modal window shown (the Help windows run no loop of
+// their own), then `inspect` on that window; then closes it the way a user would.
 void whileModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect)
 {
     open();
     QPointer<QWidget> modal = QApplication::activeModalWidget();
     QVERIFY2(modal && modal->isVisible(), "no modal window is open");
-    bool inspected = false;
-    QTimer::singleShot(0, modal, [&] {
-        inspect(modal);
-        inspected = true;
-    });
-    QVERIFY(QTest::qWaitFor([&] { return inspected; }));
+    QVERIFY(QTest::qWaitForWindowExposed(modal));
+    inspect(modal);
     if (modal)
         modal->close();
     QVERIFY(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }));
@@ -219,7 +215,8 @@ private slots:
                  QStringList{QAccessibleActionInterface::pressAction()});
         // Nothing may run the event loop inside the call: a timer that fires there would show it.
         bool loopRanInside = false;
-        QTimer::singleShot(0, this, [&] { loopRanInside = true; });
+        QObject scope; // takes the timer with it if the test ends early
+        QTimer::singleShot(0, &scope, [&] { loopRanInside = true; });
         whileModal(
             [&] {
                 entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
