@@ -71,17 +71,19 @@ mkdir -p "$work" "$prefix"
 # that uses it: a copy inside the prefix, not the one in this clone, which may move or go.
 toolchain="$prefix/mingw-w64-x86_64.cmake"
 cp "$here/mingw-w64-x86_64.cmake" "$toolchain"
+# Every step stops the build where it fails (set -e does not hold inside a command whose failure
+# is handled, as this one's is).
 (
-    cd "$work"
-    fetch_source qt6-base-dev .
-    dpkg-source -x qt6-base_*.dsc source
-    mkdir build
-    cd build
-    ../source/configure -prefix "$prefix" "${qt_options[@]}" -qt-host-path /usr -- -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir"
-    cmake --build . --parallel "$(nproc)"
-    cmake --install .
+    cd "$work" &&
+        fetch_source qt6-base-dev . &&
+        dpkg-source -x qt6-base_*.dsc source &&
+        mkdir build &&
+        cd build &&
+        ../source/configure -prefix "$prefix" "${qt_options[@]}" -qt-host-path /usr -- -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" &&
+        cmake --build . --parallel "$(nproc)" &&
+        cmake --install .
 ) || { echo "Building Qt for Windows failed; the log is above." >&2; exit 1; }
 rm -rf "$work"
 touch "$prefix/.complete"
