@@ -27,12 +27,16 @@ frame_corner() ( # a subshell: X and Y stay the main window's
     echo "$((X - left)) $((Y - top))"
 )
 
+# The first shown window of that title, or nothing; whether there is one.
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+shown() { [ -n "$(visible "$1")" ]; }
+
 # No arguments reach Qt: these would mirror the window and paint it over if they did.
 echo '* { background: rgb(0, 255, 0); }' >"$work/green.qss"
 "$program" -reverse -stylesheet "$work/green.qss" >"$work/app.log" 2>&1 &
 app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Тумбарис$' | head -n 1)
-[ -n "$window" ] || fail "the main window did not appear"
+poll 20 shown '^Тумбарис$' || fail "the main window did not appear"
+window=$(visible '^Тумбарис$')
 [ "$(xdotool getwindowname "$window")" = "Тумбарис" ] || fail "title: $(xdotool getwindowname "$window")"
 [ "$(frame_corner "$window")" = "198 137" ] || fail "main window frame at $(frame_corner "$window"), expected 198 137"
 # The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
@@ -48,18 +52,17 @@ inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
 poll 5 inked_box || fail "no name appeared after clicking the die"
 
 # The About window: open it from the Help menu, close it, and the program goes on.
-windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+windows() { { xdotool search --onlyvisible --name '' 2>/dev/null || true; } | wc -l; }
 before=$(windows)
 more_windows() { [ "$(windows)" -gt "$before" ]; }
 xdotool mousemove "$((X + 30))" "$((Y + MENU / 2))" click 1
 poll 5 more_windows || fail "the Help menu did not open"
 xdotool key Down Down Return
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^Про программу$' | head -n 1)
-[ -n "$about" ] || fail "the About window did not appear"
+poll 10 shown '^Про программу$' || fail "the About window did not appear"
+about=$(visible '^Про программу$')
 [ "$(frame_corner "$about")" = "264 152" ] || fail "About frame at $(frame_corner "$about"), expected 264 152"
 wmctrl -c 'Про программу'
-about_gone() { ! xdotool search --onlyvisible --name '^Про программу$' >/dev/null 2>&1; }
-poll 5 about_gone || fail "the About window did not close"
+poll 5 eval "! shown '^Про программу$'" || fail "the About window did not close"
 kill -0 "$app" 2>/dev/null || fail "closing the About window ended the program"
 
 wmctrl -c 'Тумбарис'
