@@ -4,6 +4,8 @@
 // Times a program's start-up from outside: starts it, waits for its first top-level window to be
 // mapped and for the window's client area to show the silver background at a probe point, then
 // reads the process's peak resident memory and ends it. Prints "<milliseconds> <peak KiB>".
+// A program that shows no painted window within 30 seconds, or ends first, is reported as such
+// (exit code 1).
 // usage: startwatch PROGRAM  (on an X server without a window manager, DISPLAY set)
 
 #include <X11/Xlib.h>
@@ -11,11 +13,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr auto kLimit = std::chrono::seconds(30);
 
 bool silverAt(Display* display, Window window, int x, int y)
 {
@@ -51,8 +56,29 @@ int main(int argc, char** argv)
         _exit(127);
     }
 
+    // Gives up on a program that has ended or is past the limit: ends it, says which, and 1.
+    const auto gaveUp = [&](const char* waitingFor) {
+        if (waitpid(child, nullptr, WNOHANG) == child) {
+            std::fprintf(stderr, "startwatch: %s ended before %s\n", argv[1], waitingFor);
+            return true;
+        }
+        if (std::chrono::steady_clock::now() - start < kLimit)
+            return false;
+        std::fprintf(stderr, "startwatch: no %s from %s within %lld s\n", waitingFor, argv[1],
+                     static_cast<long long>(kLimit.count()));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return true;
+    };
+
     Window mapped = 0;
     while (!mapped) {
+        if (!XPending(display)) {
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            if (poll(&connection, 1, 10) == 0 && gaveUp("window"))
+                return 1;
+            continue;
+        }
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && !event.xmap.override_redirect)
@@ -62,8 +88,11 @@ int main(int argc, char** argv)
     XWindowAttributes attributes;
     XGetWindowAttributes(display, mapped, &attributes);
     const int x = attributes.width - 30, y = attributes.height - 3;
-    while (!silverAt(display, mapped, x, y))
+    while (!silverAt(display, mapped, x, y)) {
+        if (gaveUp("painted window"))
+            return 1;
         usleep(200);
+    }
     const auto elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
     kill(child, SIGTERM);
