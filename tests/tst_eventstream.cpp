@@ -17,8 +17,7 @@
 // On failure the test prints the seed and the shortest event sequence it can find that still
 // breaks an invariant. TUMBARIS_STREAM_SEED and TUMBARIS_STREAM_EVENTS override the defaults.
 //
-// The events are fed from the event loop, one per pass, so that a Help window's modal loop takes
-// the stream on from inside it, as it would a user's input.
+// The events are fed from the event loop, one per pass, as a user's input comes.
 
 #include "NameRoll.h"
 #include "Startup.h"
@@ -196,7 +195,7 @@ public:
     std::optional<Failure> run(const QList<Event>& events, bool thenClickRolls = false)
     {
         TForm1 form;
-        TForm3 about;
+        TForm3 about(&form); // as the program sets them up
         int rolls = 0;
         form.setIndexSource(std::make_unique<CountingSource>(rolls));
         form.setAboutWindow(&about);
@@ -237,24 +236,10 @@ public:
         QEventLoop loop;
         int rollsBeforeClick = 0;
         qsizetype next = 0;
-        int sending = 0;
-        std::function<void()> step;
-        // A timer of its own each time: Qt does not fire a timer again while its own timeout is
-        // still being handled, as it is while a modal loop runs inside it.
-        const auto later = [&step] {
-            auto* timer = new QTimer;
-            timer->setSingleShot(true);
-            QObject::connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
-            QObject::connect(timer, &QTimer::timeout, [&step] { step(); });
-            timer->start(0);
-        };
-        step = [&] {
-            // A Help window that has just closed returns from its modal loop only once the stack
-            // unwinds to it; a user's next event comes after that.
-            if (sending > (QApplication::activeModalWidget() ? 1 : 0)) {
-                later();
-                return;
-            }
+        // One event a pass. Qt does not fire a timer again while its own timeout is being handled,
+        // so an event whose delivery runs the loop (QTest lets it run) cannot start the next one.
+        QTimer pass;
+        QObject::connect(&pass, &QTimer::timeout, &pass, [&] {
             QCoreApplication::sendPostedEvents(); // what the last event left for the loop to do
             if (next > 0 && !m_failure)
                 check(next - 1);
@@ -265,18 +250,14 @@ public:
                 rollsBeforeClick = rolls;
             }
             if (m_failure || next == all.size()) {
+                pass.stop();
                 closeEverything();
                 loop.quit();
                 return;
             }
-            // Scheduled before the event is sent: an event that opens a modal window returns
-            // only when it closes, and the stream goes on from inside its loop.
-            later();
-            ++sending;
             send(all[next++]);
-            --sending;
-        };
-        QTimer::singleShot(0, [&step] { step(); });
+        });
+        pass.start(0);
         loop.exec();
         releaseEverything();
         if (!m_failure && thenClickRolls && rolls != rollsBeforeClick + 1)
@@ -506,7 +487,7 @@ private:
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         if (QWidget* help = QApplication::activeModalWidget())
-            help->close(); // its modal loop ends when the stack unwinds to it
+            help->close();
     }
     void releaseEverything()
     {
