@@ -37,7 +37,7 @@ QString spaces(int n)
 // The credits, piece by piece.
 QString expectedAboutText()
 {
-    return spaces(42) + QStringLiteral("\"Тумбарис v.1.3\"") + spaces(101) +
+    return spaces(42) + QStringLiteral("\"Тумбарис v." TUMBARIS_SHORT_VERSION "\"") + spaces(101) +
            QStringLiteral("программу создал:") + spaces(87) + QStringLiteral("Бастрион") +
            spaces(92) + QStringLiteral("Tarmosk's soft") + spaces(126) +
            QStringLiteral("07.05.2006") + spaces(123) + spaces(76) + spaces(80) +

@@ -41,7 +41,8 @@ cp "$LIBERATION2_DIR"/Liberation{Sans,Serif}-*.ttf \
 export QT_QPA_FONTDIR="$PWD/$fonts"
 
 tools/ctest-strict.sh build-windows
-tests/windows_manifest.sh build-windows/tumbaris.exe
+tests/windows_manifest.sh build-windows/tumbaris.exe \
+    "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)"
 # Windows runs a face's TrueType instructions in full; FreeType, which draws Wine's text, does
 # that only in its classic mode, and otherwise leaves small bold stems thin.
 export FREETYPE_PROPERTIES="truetype:interpreter-version=35"
