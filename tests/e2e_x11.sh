@@ -65,6 +65,30 @@ wmctrl -c 'Про программу'
 poll 5 eval "! shown '^Про программу$'" || fail "the About window did not close"
 kill -0 "$app" 2>/dev/null || fail "closing the About window ended the program"
 
+# The contacts message, from the Help menu by the keys: a dialog of the main window for the window
+# manager, centred on the screen all the same; Return closes it.
+xdotool mousemove "$((X + 30))" "$((Y + MENU / 2))" click 1
+poll 5 more_windows || fail "the Help menu did not open again"
+xdotool key Down Return
+poll 10 shown '^tumbaris$' || fail "the contacts message did not appear"
+box=$(visible '^tumbaris$')
+[ "$(xprop -id "$box" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$(printf '0x%x' "$window")" ] ||
+    fail "the contacts message is no dialog of the main window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
+# Qt centres a parentless dialog on the screen, by its size without the frame, less an allowance
+# for the frame of up to 10 pixels across and 40 down: the frame's centre stands that far left of
+# and above the screen's at most.
+frame_centre() ( # a subshell: X and Y stay the main window's
+    window_geometry "$1"
+    read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    echo "$((X - left + (left + WIDTH + right) / 2)) $((Y - top + (top + HEIGHT + bottom) / 2))"
+)
+read -r centre_x centre_y <<<"$(frame_centre "$box")"
+left_of=$((512 - centre_x)) above=$((384 - centre_y))
+[ "$left_of" -ge -1 ] && [ "$left_of" -le 10 ] && [ "$above" -ge 0 ] && [ "$above" -le 40 ] ||
+    fail "the contacts message's frame is centred at $centre_x,$centre_y, not in the middle of the screen"
+xdotool key Return
+poll 5 eval "! shown '^tumbaris$'" || fail "Return did not close the contacts message"
+
 wmctrl -c 'Тумбарис'
 ended() { ! kill -0 "$app" 2>/dev/null; }
 poll 10 ended || fail "the program is still running after its window was closed"
