@@ -127,9 +127,8 @@ void TForm1::setControlsAvailable(bool available)
     // A control that becomes unavailable passes the focus on; it comes back where it was.
     if (!available)
         m_focusBeforeHelp = focusWidget();
-    for (QWidget* control :
-         {static_cast<QWidget*>(ui->RadioButton1), static_cast<QWidget*>(ui->RadioButton2),
-          static_cast<QWidget*>(ui->Image1)})
+    const std::initializer_list<QWidget*> controls{ui->RadioButton1, ui->RadioButton2, ui->Image1};
+    for (QWidget* control : controls)
         control->setEnabled(available);
     for (QAction* action : {ui->N1->menuAction(), ui->N2, ui->N3})
         action->setEnabled(available);
