@@ -134,15 +134,21 @@ xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
 # in from the right edge of a 3-pixel border. The window's top is the first row above the client
 # area that is no longer the background.
 poll 30 client_area || fail "the main window is not on the screen with a seat"
-left=$((x + w - 385))
-top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage txt:- |
-    awk '/#203040/ { sub(/:.*/, ""); split($0, at, ","); last = at[2] } END { print last + 1 }')
 
 # The program draws this title bar itself: a close button, and nothing where Qt's own bar has
 # maximise and minimise (18-pixel buttons 5 apart, left of the close button). A build without the
-# plugin has Qt's bar, with all three.
-right=$((left + 385 + 3))
-[ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ] || fail "no close button"
+# plugin has Qt's bar, with all three. The bar may come a frame after the client area (a slow
+# build beside other tests), so the close button is waited for.
+close_button() {
+    client_area || return 1
+    left=$((x + w - 385))
+    top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage txt:- |
+        awk '/#203040/ { sub(/:.*/, ""); split($0, at, ","); last = at[2] } END { print last + 1 }')
+    right=$((left + 385 + 3))
+    [ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ]
+}
+poll 20 close_button || { cp "$shot" /tmp/e2e_wayland_failure.png 2>/dev/null
+    fail "no close button (screen saved in /tmp/e2e_wayland_failure.png)"; }
 more_buttons=$(dark_pixels "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")
 if [ "$title_bar" = own ]; then
     [ "$more_buttons" -eq 0 ] || fail "the title bar shows more buttons than the close button"
