@@ -150,10 +150,11 @@ private slots:
                        // It stands in the middle of the screen, yet the window system keeps it
                        // above the window it blocks.
                        QVERIFY(!box->parentWidget());
-                       QCOMPARE_LE(
-                           (box->geometry().center() - box->screen()->availableGeometry().center())
-                               .manhattanLength(),
-                           2);
+                       // Qt allows for a frame of up to 10 pixels across and 40 down.
+                       const QPoint off =
+                           box->geometry().center() - box->screen()->availableGeometry().center();
+                       QCOMPARE_LE(qAbs(off.x()), 10);
+                       QCOMPARE_LE(qAbs(off.y()), 40);
                        QCOMPARE(box->windowHandle()->transientParent(), form->windowHandle());
                        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                        QVERIFY(label);
@@ -246,7 +247,13 @@ private slots:
             QAccessible::queryAccessibleInterface(object)->actionInterface()->doAction(action);
         };
         male->setFocus();
+        // How the window looks while another window is active, as it is under a Help window.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
         const QImage looks = form->grab().toImage();
+        other.close();
 
         whileModal([&] { action(qPrintable(item))->trigger(); },
                    [&](QWidget* modal) {
