@@ -38,7 +38,7 @@ print("%d.%d.%d.%d %d.%d.%d.%d" % (file_ms >> 16, file_ms & 0xFFFF, file_ls >> 1
 PYTHON
 )
 [ "$fixed" = "$version.0 $version.0" ] || fail "the version resource's numbers are $fixed, not $version.0"
-strings=$(strings -el "${TMPDIR:-/tmp}/tumbaris-version.$$")
+strings=$(strings -n 1 -el "${TMPDIR:-/tmp}/tumbaris-version.$$")
 string_value() { grep -A1 -x "$1" <<<"$strings" | sed -n 2p; }
 [ "$(string_value FileVersion)" = "$version" ] ||
     fail "the version resource's FileVersion is $(string_value FileVersion), not $version"
