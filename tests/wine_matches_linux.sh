@@ -27,6 +27,8 @@ gone() { [ -z "$(visible)" ]; }
 inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
 # The client area below the menu bar, after main_window_layout.
 grab() { convert x:root -crop "385x209+$X+$((Y + MENU))" +repage -depth 8 "$1"; }
+# A window not painted yet is one flat colour; the painted one has the frame's many.
+painted() { [ "$(grab ppm:- | convert ppm:- -format '%k' info:)" -gt 100 ]; }
 # Waits until the client area stops changing (a first paint, the die coming up after a click).
 settle() {
     local last="" now
@@ -47,6 +49,7 @@ grab_program() {
     app=$!
     poll 60 shown || fail "the $name program's main window did not appear"
     main_window_layout "$(visible)" || fail "the $name program's client area is ${WIDTH}x$HEIGHT"
+    poll 30 painted || fail "the $name program never painted its window"
     settle || fail "the $name program's window never stopped changing"
     grab "$work/$name-start.ppm"
     xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" click 1
