@@ -156,8 +156,12 @@ else
     [ "$more_buttons" -gt 10 ] || fail "Qt's title bar shows no minimise and maximise buttons"
 fi
 
-# Two points of the frame, bottom left and bottom right, as they look with no other window about.
-points=("$((left + 10)) $((y + h - 5))" "$((left + 385 - 10)) $((y + h - 5))")
+# Four points of the frame, near the corners of the area below the menu bar, as they look with no
+# other window about. The compositor places the contacts message where it likes; it cannot cover
+# the top and the bottom of the main window at once.
+top_row=$((y + h - 209 + 5)) bottom_row=$((y + h - 5))
+points=("$((left + 10)) $bottom_row" "$((left + 375)) $bottom_row"
+    "$((left + 10)) $top_row" "$((left + 375)) $top_row")
 pixel() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
 screenshot || fail "no screenshot"
 frame_pixels=()
@@ -173,8 +177,8 @@ for _ in 1 2; do # the About window shows again after it was closed
 done
 
 # The contacts message is a dialog of the main window: a click on the main window beside it
-# leaves it above and with the keys, so that Escape still closes it. The compositor places the
-# message; the click goes to a point of the frame that it leaves in sight.
+# leaves it above and with the keys, so that Escape still closes it. The click goes to a point of
+# the frame that the message leaves in sight.
 atspi contacts
 free_point() {
     screenshot || return 1
