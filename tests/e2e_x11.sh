@@ -20,12 +20,13 @@ fail() {
 start_xvfb
 start_openbox || exit 1
 
-# The top-left corner of a window's frame, as the window manager placed it: "X Y".
-frame_corner() ( # a subshell: X and Y stay the main window's
+# A window's frame as the window manager placed it: "LEFT TOP WIDTH HEIGHT".
+frame_geometry() ( # a subshell: X, Y, WIDTH and HEIGHT stay the main window's
     window_geometry "$1"
-    read -r left _ top _ <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-    echo "$((X - left)) $((Y - top))"
+    read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    echo "$((X - left)) $((Y - top)) $((left + WIDTH + right)) $((top + HEIGHT + bottom))"
 )
+frame_corner() { frame_geometry "$1" | cut -d' ' -f1,2; }
 
 # The first shown window of that title, or nothing; whether there is one.
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
@@ -77,12 +78,8 @@ box=$(visible '^tumbaris$')
 # Qt centres a parentless dialog on the screen, by its size without the frame, less an allowance
 # for the frame of up to 10 pixels across and 40 down: the frame's centre stands that far left of
 # and above the screen's at most.
-frame_centre() ( # a subshell: X and Y stay the main window's
-    window_geometry "$1"
-    read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-    echo "$((X - left + (left + WIDTH + right) / 2)) $((Y - top + (top + HEIGHT + bottom) / 2))"
-)
-read -r centre_x centre_y <<<"$(frame_centre "$box")"
+read -r frame_x frame_y frame_width frame_height <<<"$(frame_geometry "$box")"
+centre_x=$((frame_x + frame_width / 2)) centre_y=$((frame_y + frame_height / 2))
 left_of=$((512 - centre_x)) above=$((384 - centre_y))
 [ "$left_of" -ge -1 ] && [ "$left_of" -le 10 ] && [ "$above" -ge 0 ] && [ "$above" -le 40 ] ||
     fail "the contacts message's frame is centred at $centre_x,$centre_y, not in the middle of the screen"

@@ -25,9 +25,10 @@ query() { xmllint --xpath "$1" - <<<"$manifest" 2>/dev/null; }
 
 # The version resource: its fixed part (four 16-bit numbers, after the signature 0xFEEF04BD) and
 # its strings.
-wrestool -x --raw -t 16 -n 1 "$exe" >"${TMPDIR:-/tmp}/tumbaris-version.$$"
-trap 'rm -f "${TMPDIR:-/tmp}/tumbaris-version.$$"' EXIT
-fixed=$(/usr/bin/python3 - "${TMPDIR:-/tmp}/tumbaris-version.$$" <<'PYTHON'
+resource=$(mktemp)
+trap 'rm -f "$resource"' EXIT
+wrestool -x --raw -t 16 -n 1 "$exe" >"$resource"
+fixed=$(/usr/bin/python3 - "$resource" <<'PYTHON'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 at = data.find(struct.pack("<I", 0xFEEF04BD))
@@ -38,7 +39,7 @@ print("%d.%d.%d.%d %d.%d.%d.%d" % (file_ms >> 16, file_ms & 0xFFFF, file_ls >> 1
 PYTHON
 )
 [ "$fixed" = "$version.0 $version.0" ] || fail "the version resource's numbers are $fixed, not $version.0"
-strings=$(strings -n 1 -el "${TMPDIR:-/tmp}/tumbaris-version.$$")
+strings=$(strings -n 1 -el "$resource")
 string_value() { grep -A1 -x "$1" <<<"$strings" | sed -n 2p; }
 [ "$(string_value FileVersion)" = "$version" ] ||
     fail "the version resource's FileVersion is $(string_value FileVersion), not $version"
