@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AboutWindow.h"
+#include "MainWindow.h"
 #include "Startup.h"
-#include "Unit1.h"
-#include "Unit3.h"
 
 #include <QDir>
 
@@ -60,9 +60,9 @@ int main(int argc, char** argv)
     installFontSubstitutes();
     installRussianQtTranslations();
 
-    TForm1 Form1;
-    TForm3 Form3(&Form1); // a dialog of the main window, for the window system too
-    Form1.setAboutWindow(&Form3);
-    Form1.show();
+    MainWindow mainWindow;
+    AboutWindow about(&mainWindow); // a dialog of the main window, for the window system too
+    mainWindow.setAboutWindow(&about);
+    mainWindow.show();
     return QApplication::exec();
 }

@@ -4,11 +4,11 @@
 // Micro-benchmarks: one roll in the name code alone, the whole click handler with the name
 // display update, and building the windows from their descriptions against an empty window.
 
+#include "AboutWindow.h"
 #include "FloorWindow.h"
+#include "MainWindow.h"
 #include "NameRoll.h"
 #include "Startup.h"
-#include "Unit1.h"
-#include "Unit3.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -26,19 +26,19 @@ BENCHMARK(rollInNameCode);
 
 void clickHandler(benchmark::State& state)
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     for (auto _ : state)
-        QMetaObject::invokeMethod(&form, "Image1Click", Qt::DirectConnection);
+        QMetaObject::invokeMethod(&form, "rollName", Qt::DirectConnection);
 }
 BENCHMARK(clickHandler);
 
 void buildBothWindows(benchmark::State& state)
 {
     for (auto _ : state) {
-        TForm1 form1;
-        TForm3 form3;
-        benchmark::DoNotOptimize(&form3);
+        MainWindow mainWindow;
+        AboutWindow about;
+        benchmark::DoNotOptimize(&about);
     }
 }
 BENCHMARK(buildBothWindows)->Unit(benchmark::kMicrosecond);
@@ -50,8 +50,8 @@ template <typename Window> void buildWindow(benchmark::State& state)
         benchmark::DoNotOptimize(&window);
     }
 }
-BENCHMARK_TEMPLATE(buildWindow, TForm1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(buildWindow, TForm3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(buildWindow, MainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(buildWindow, AboutWindow)->Unit(benchmark::kMicrosecond);
 
 void buildEmptyMainWindow(benchmark::State& state)
 {

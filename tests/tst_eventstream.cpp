@@ -19,11 +19,11 @@
 //
 // The events are fed from the event loop, one per pass, as a user's input comes.
 
+#include "AboutWindow.h"
+#include "MainWindow.h"
 #include "NameRoll.h"
 #include "Startup.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit3.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -194,8 +194,8 @@ public:
     // After the sequence, with every button up, a left click on the die must roll.
     std::optional<Failure> run(const QList<Event>& events, bool thenClickRolls = false)
     {
-        TForm1 form;
-        TForm3 about(&form); // as the program sets them up
+        MainWindow form;
+        AboutWindow about(&form); // as the program sets them up
         int rolls = 0;
         form.setIndexSource(std::make_unique<CountingSource>(rolls));
         form.setAboutWindow(&about);
@@ -204,11 +204,11 @@ public:
             return Failure{-1, QStringLiteral("window not exposed")};
         m_form = &form;
         m_client = form.centralWidget();
-        m_die = m_client->findChild<QWidget*>(QStringLiteral("Image1"));
-        m_pressedDie = m_client->findChild<QWidget*>(QStringLiteral("Image2"));
-        m_name = m_client->findChild<QLabel*>(QStringLiteral("Label3"));
-        m_male1 = m_client->findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
-        m_female1 = m_client->findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
+        m_die = m_client->findChild<QWidget*>(QStringLiteral("die"));
+        m_pressedDie = m_client->findChild<QWidget*>(QStringLiteral("pressedDie"));
+        m_name = m_client->findChild<QLabel*>(QStringLiteral("nameDisplay"));
+        m_male1 = m_client->findChild<QRadioButton*>(QStringLiteral("maleButton"));
+        m_female1 = m_client->findChild<QRadioButton*>(QStringLiteral("femaleButton"));
         keepTextsStill(&form);
         m_held = {};
         m_grabWindow = nullptr;
@@ -269,7 +269,7 @@ public:
     }
 
 private:
-    QMenu* helpMenu() const { return m_form->findChild<QMenu*>(QStringLiteral("N1")); }
+    QMenu* helpMenu() const { return m_form->findChild<QMenu*>(QStringLiteral("helpMenu")); }
 
     QRect globalRect(QWidget* widget, QRect local) const
     {
@@ -309,9 +309,10 @@ private:
         case Spot::AboutItem:
             if (!popup)
                 return {};
-            return globalRect(popup, popup->actionGeometry(m_form->findChild<QAction*>(
-                                         spot == Spot::ContactsItem ? QStringLiteral("N2")
-                                                                    : QStringLiteral("N3"))));
+            return globalRect(popup,
+                              popup->actionGeometry(m_form->findChild<QAction*>(
+                                  spot == Spot::ContactsItem ? QStringLiteral("contactsAction")
+                                                             : QStringLiteral("aboutAction"))));
         case Spot::Popup:
             return popup ? popup->geometry() : QRect();
         case Spot::HelpWindow:
@@ -500,7 +501,7 @@ private:
     }
 
     std::set<QString> m_male, m_female;
-    TForm1* m_form = nullptr;
+    MainWindow* m_form = nullptr;
     QWidget* m_client = nullptr;
     QWidget* m_die = nullptr;
     QWidget* m_pressedDie = nullptr;

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AboutWindow.h"
 #include "HelpTexts.h"
+#include "MainWindow.h"
 #include "PictureBox.h"
-#include "ScriptedForm.h"
+#include "ScriptedMainWindow.h"
 #include "Startup.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit3.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -64,13 +64,13 @@ void whileModal(const std::function<void()>& open, const std::function<void(QWid
 class HelpTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm3> about;
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<AboutWindow> about;
     ScriptedSource* source = nullptr;
 
     void clickDie()
     {
-        QWidget* die = form->findChild<QWidget*>(QStringLiteral("Image1"));
+        QWidget* die = form->findChild<QWidget*>(QStringLiteral("die"));
         const QPoint at = die->mapTo(form.get(), die->rect().center());
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
     }
@@ -78,8 +78,8 @@ class HelpTest : public QObject {
     // A Help item as a screen reader finds it: a child of the Help menu.
     QAccessibleInterface* helpEntry(const char* name)
     {
-        QAccessibleInterface* menu =
-            QAccessible::queryAccessibleInterface(form->findChild<QMenu*>(QStringLiteral("N1")));
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(
+            form->findChild<QMenu*>(QStringLiteral("helpMenu")));
         for (int i = 0; i < menu->childCount(); ++i)
             if (menu->child(i)->object() == action(name))
                 return menu->child(i);
@@ -98,8 +98,8 @@ private slots:
     void init()
     {
         failOnAnyWarning();
-        form = showScriptedForm(source);
-        about = std::make_unique<TForm3>(form.get());
+        form = showScriptedMainWindow(source);
+        about = std::make_unique<AboutWindow>(form.get());
         form->setAboutWindow(about.get());
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -136,7 +136,7 @@ private slots:
 
     void contactsBoxIsTheStandardOne()
     {
-        whileModal([&] { action("N2")->trigger(); },
+        whileModal([&] { action("contactsAction")->trigger(); },
                    [&](QWidget* modal) {
                        auto* box = qobject_cast<QMessageBox*>(modal);
                        QVERIFY(box);
@@ -170,14 +170,14 @@ private slots:
     void helpWindowsLiftThePressedDieAndShutOutTheDie_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::newRow("Контакты") << QStringLiteral("N2");
-        QTest::newRow("Про программу") << QStringLiteral("N3");
+        QTest::newRow("Контакты") << QStringLiteral("contactsAction");
+        QTest::newRow("Про программу") << QStringLiteral("aboutAction");
     }
     void helpWindowsLiftThePressedDieAndShutOutTheDie()
     {
         QFETCH(QString, item);
-        auto* die = form->findChild<PictureBox*>(QStringLiteral("Image1"));
-        QWidget* pressedDie = form->findChild<QWidget*>(QStringLiteral("Image2"));
+        auto* die = form->findChild<PictureBox*>(QStringLiteral("die"));
+        QWidget* pressedDie = form->findChild<QWidget*>(QStringLiteral("pressedDie"));
         const QPoint onDie = die->mapTo(form.get(), die->rect().center());
         QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, onDie);
         QVERIFY(pressedDie->isVisible());
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(entry);
         QCOMPARE(entry->role(), QAccessible::MenuItem);
         QCOMPARE(entry->text(QAccessible::Name), action(qPrintable(item))->text());
-        QCOMPARE(entry->parent()->object(), form->findChild<QMenu*>(QStringLiteral("N1")));
+        QCOMPARE(entry->parent()->object(), form->findChild<QMenu*>(QStringLiteral("helpMenu")));
         QCOMPARE(entry->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
         // Nothing may run the event loop inside the call: a timer that fires there would show it.
@@ -223,7 +223,9 @@ private slots:
                 entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                 QVERIFY(!loopRanInside);
             },
-            [&](QWidget* modal) { QCOMPARE(modal == about.get(), item == QLatin1String("N3")); });
+            [&](QWidget* modal) {
+                QCOMPARE(modal == about.get(), item == QLatin1String("aboutAction"));
+            });
     }
 
     // While a Help window is open, nothing in the main window acts, whichever way it is asked:
@@ -237,9 +239,9 @@ private slots:
     void helpWindowShutsOutEveryRequest()
     {
         QFETCH(QString, item);
-        auto* male = form->findChild<QAbstractButton*>(QStringLiteral("RadioButton1"));
-        auto* female = form->findChild<QAbstractButton*>(QStringLiteral("RadioButton2"));
-        auto* helpMenu = form->findChild<QMenu*>(QStringLiteral("N1"));
+        auto* male = form->findChild<QAbstractButton*>(QStringLiteral("maleButton"));
+        auto* female = form->findChild<QAbstractButton*>(QStringLiteral("femaleButton"));
+        auto* helpMenu = form->findChild<QMenu*>(QStringLiteral("helpMenu"));
         QAccessibleInterface* helpTitle =
             QAccessible::queryAccessibleInterface(form->menuBar())->child(0);
         QCOMPARE(helpTitle->object(), helpMenu->menuAction());
@@ -258,13 +260,13 @@ private slots:
         whileModal([&] { action(qPrintable(item))->trigger(); },
                    [&](QWidget* modal) {
                        QCOMPARE(form->grab().toImage(), looks);
-                       for (const char* name : {"N2", "N3"})
+                       for (const char* name : {"contactsAction", "aboutAction"})
                            helpEntry(name)->actionInterface()->doAction(
                                QAccessibleActionInterface::pressAction());
                        helpTitle->actionInterface()->doAction(
                            QAccessibleActionInterface::showMenuAction());
                        press(female, QAccessibleActionInterface::toggleAction());
-                       press(form->findChild<PictureBox*>(QStringLiteral("Image1")),
+                       press(form->findChild<PictureBox*>(QStringLiteral("die")),
                              QAccessibleActionInterface::pressAction());
                        QTest::qWait(50); // time for anything they may have set going
                        QCOMPARE(QApplication::activeModalWidget(), modal);
@@ -285,7 +287,7 @@ private slots:
         press(female, QAccessibleActionInterface::toggleAction());
         QVERIFY(female->isChecked());
         source->queue(0, 0);
-        press(form->findChild<PictureBox*>(QStringLiteral("Image1")),
+        press(form->findChild<PictureBox*>(QStringLiteral("die")),
               QAccessibleActionInterface::pressAction());
         QCOMPARE(source->rolls(), 1);
     }
@@ -298,7 +300,7 @@ private slots:
 
     void aboutWindow()
     {
-        QCOMPARE(about->objectName(), QStringLiteral("TForm3"));
+        QCOMPARE(about->objectName(), QStringLiteral("AboutWindow"));
         QCOMPARE(about->windowTitle(), QStringLiteral("Про программу"));
         QCOMPARE(about->minimumSize(), QSize(525, 413));
         QCOMPARE(about->maximumSize(), QSize(525, 413));
@@ -308,7 +310,7 @@ private slots:
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(!about->isVisible());
 
-        auto* emblem = about->findChild<PictureBox*>(QStringLiteral("Image1"));
+        auto* emblem = about->findChild<PictureBox*>(QStringLiteral("emblem"));
         QVERIFY(emblem);
         QCOMPARE(emblem->geometry(), QRect(184, 16, 153, 177));
         QVERIFY(!emblem->isTransparent());
@@ -319,7 +321,7 @@ private slots:
         QVERIFY(bytes.startsWith("\xFF\xD8"));
         QVERIFY2(bytes.contains("\xFF\xC0") && !bytes.contains("\xFF\xC2"), "baseline JPEG");
 
-        auto* label = about->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* label = about->findChild<QLabel*>(QStringLiteral("credits"));
         QVERIFY(label);
         QCOMPARE(label->geometry(), QRect(48, 216, 433, 177));
         QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
@@ -332,7 +334,7 @@ private slots:
     {
         about->show(); // the credits are laid out for their first showing
         QVERIFY(QTest::qWaitForWindowExposed(about.get()));
-        auto* label = about->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* label = about->findChild<QLabel*>(QStringLiteral("credits"));
         const QStringList lines = label->text().split(QLatin1Char('\n'));
         const QFontMetrics metrics = label->fontMetrics();
         for (QString line : lines) { // trailing spaces hang unseen past the edge
@@ -356,7 +358,7 @@ private slots:
     void aboutIsModalAndComesBackWhereItWasLeft()
     {
         QPoint left;
-        whileModal([&] { action("N3")->trigger(); },
+        whileModal([&] { action("aboutAction")->trigger(); },
                    [&](QWidget* modal) {
                        QCOMPARE(modal, about.get());
                        QVERIFY(about->isModal());
@@ -369,11 +371,11 @@ private slots:
         QVERIFY(!about->isVisible());
         QVERIFY(form->isVisible());
 
-        whileModal([&] { action("N3")->trigger(); },
+        whileModal([&] { action("aboutAction")->trigger(); },
                    [&](QWidget* modal) {
                        QCOMPARE(modal, about.get()); // the same window again
                        QCOMPARE(about->pos(), left);
-                       QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label1"))
+                       QCOMPARE(about->findChild<QLabel*>(QStringLiteral("credits"))
                                     ->text()
                                     .remove(QLatin1Char('\n')),
                                 expectedAboutText());

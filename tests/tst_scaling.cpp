@@ -6,10 +6,10 @@
 // together, and no key colour smeared into a visible fringe. At a fractional scale an edge falls
 // inside a device pixel, which smoothing may blend: there the checks keep one pixel clear of it.
 
-#include "ScriptedForm.h"
+#include "MainWindow.h"
+#include "ScriptedMainWindow.h"
 #include "Startup.h"
 #include "TestSupport.h"
-#include "Unit1.h"
 
 #include <QLabel>
 #include <QTest>
@@ -38,7 +38,7 @@ bool nearWhite(QRgb p)
 class ScalingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     ScriptedSource* source = nullptr;
     qreal scale = 1;
 
@@ -55,7 +55,7 @@ private slots:
     {
         failOnAnyWarning();
         installFontSubstitutes();
-        form = showScriptedForm(source);
+        form = showScriptedMainWindow(source);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         scale = form->devicePixelRatioF();
         QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
@@ -66,9 +66,9 @@ private slots:
     void layoutKeepsItsDesignedUnits()
     {
         QCOMPARE(form->centralWidget()->size(), QSize(385, 209));
-        QCOMPARE(child("Label3")->geometry(), QRect(152, 104, 201, 49));
-        QCOMPARE(child("Image1")->geometry(), QRect(32, 80, 100, 100));
-        QCOMPARE(child("Label3")->font().pixelSize(), 37);
+        QCOMPARE(child("nameDisplay")->geometry(), QRect(152, 104, 201, 49));
+        QCOMPARE(child("die")->geometry(), QRect(32, 80, 100, 100));
+        QCOMPARE(child("nameDisplay")->font().pixelSize(), 37);
         QCOMPARE(clientPixels().size(), (QSizeF(385, 209) * scale).toSize());
     }
 
@@ -89,7 +89,7 @@ private slots:
         for (bool pressed : {false, true}) {
             if (pressed)
                 QTest::mousePress(form->windowHandle(), Qt::LeftButton, {},
-                                  child("Image1")->mapTo(form.get(), QPoint(50, 50)));
+                                  child("die")->mapTo(form.get(), QPoint(50, 50)));
             const QImage pixels = clientPixels();
             for (int y = 0; y < pixels.height(); ++y)
                 for (int x = 0; x < pixels.width(); ++x)
@@ -97,10 +97,11 @@ private slots:
                              qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
             if (pressed)
                 QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {},
-                                    child("Image1")->mapTo(form.get(), QPoint(50, 50)));
+                                    child("die")->mapTo(form.get(), QPoint(50, 50)));
         }
         const QImage pixels = clientPixels();
-        for (const char* corner : {"Image3", "Image4", "Image5", "Image6"}) {
+        for (const char* corner :
+             {"bottomRightCorner", "topRightCorner", "bottomLeftCorner", "topLeftCorner"}) {
             const QRect area = scaled(child(corner)->geometry(), scale) & pixels.rect();
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
@@ -110,11 +111,11 @@ private slots:
 
     void rollsAndCutsLongNames()
     {
-        QTest::mouseClick(child("RadioButton2"), Qt::LeftButton);
+        QTest::mouseClick(child("femaleButton"), Qt::LeftButton);
         source->queue(63, 10); // twelve letters
-        const QPoint die = child("Image1")->mapTo(form.get(), QPoint(50, 50));
+        const QPoint die = child("die")->mapTo(form.get(), QPoint(50, 50));
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, die);
-        auto* name = static_cast<QLabel*>(child("Label3"));
+        auto* name = static_cast<QLabel*>(child("nameDisplay"));
         QCOMPARE(name->text(), QStringLiteral("Pellanbreena"));
         QCOMPARE(name->geometry(), QRect(152, 104, 201, 49));
         QVERIFY(!name->wordWrap());

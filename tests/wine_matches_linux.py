@@ -87,13 +87,13 @@ def layout(root):
             places[child.get("name")] = (child.get("class"), left + x, top + y, width, height)
             walk(child, left + x, top + y)
 
-    walk(root.find(".//widget[@name='ClientArea']"), 0, 0)
+    walk(root.find(".//widget[@name='clientArea']"), 0, 0)
     return places
 
 
 def bold_texts(root):
     """The controls that the client area's style sheet sets in a bold face, with its pixel size."""
-    sheet = root.find(".//widget[@name='ClientArea']/property[@name='styleSheet']/string").text
+    sheet = root.find(".//widget[@name='clientArea']/property[@name='styleSheet']/string").text
     texts = {}
     for rule in sheet.split("}"):
         if "{" not in rule:
@@ -123,7 +123,7 @@ def main():
     # them (the group box's frame, drawn by each platform's style, reaches into a corner).
     others = [place[1:] for place in places.values() if place[0] != "PictureBox"]
     pictures = [name for name, (kind, *_) in places.items()
-                if kind == "PictureBox" and name != "Image2"]  # the pressed die is hidden
+                if kind == "PictureBox" and name != "pressedDie"]  # the pressed die is hidden
     for name in pictures:
         _, left, top, width, height = places[name]
         differing = compared = 0
@@ -140,7 +140,7 @@ def main():
     for name, size in bold_texts(root).items():
         kind, x, y, width, height = places[name]
         skip = RADIO_INDICATOR if kind == "GroupRadioButton" else 0
-        grab = 1 if name == "Label3" else 0
+        grab = 1 if name == "nameDisplay" else 0
         stem = BOLD_STEM[size]
         shares = {}
         for build, images in grabs.items():

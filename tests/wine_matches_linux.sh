@@ -66,7 +66,7 @@ grab_program linux env -u QT_QPA_FONTDIR QT_QPA_PLATFORM=xcb "$linux"
 grab_program windows wine "$windows"
 wineserver -w
 
-if ! /usr/bin/python3 "$here/wine_matches_linux.py" "$here/../ui/Unit1.ui" \
+if ! /usr/bin/python3 "$here/wine_matches_linux.py" "$here/../ui/MainWindow.ui" \
     "$work/linux-start.ppm" "$work/linux-rolled.ppm" \
     "$work/windows-start.ppm" "$work/windows-rolled.ppm"; then
     for grab in "$work"/*.ppm; do convert "$grab" "/tmp/wine_matches_linux-$(basename "$grab" .ppm).png"; done

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainWindow.h"
 #include "PictureBox.h"
-#include "ScriptedForm.h"
+#include "ScriptedMainWindow.h"
 #include "Startup.h"
 #include "TestSupport.h"
-#include "Unit1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,10 +54,18 @@ struct MouseStep {
 
 Q_DECLARE_METATYPE(QList<MouseStep>)
 
-class Form1Test : public QObject {
+// The frame's pictures, in the order the window creates them (later ones stack above).
+const char* const kFramePieces[] = {
+    "bottomRightCorner", "topRightCorner", "bottomLeftCorner", "topLeftCorner", "bottomBorder1",
+    "bottomBorder2",     "topBorder1",     "topBorder2",       "topBorder3",    "topBorder4",
+    "topBorder5",        "bottomBorder3",  "bottomBorder4",    "bottomBorder5", "leftBorder1",
+    "leftBorder2",       "rightBorder1",   "rightBorder2",
+};
+
+class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     ScriptedSource* source = nullptr;
 
     template <typename T = QWidget> T* child(const char* name)
@@ -110,7 +118,7 @@ private slots:
     void init()
     {
         failOnAnyWarning();
-        form = showScriptedForm(source);
+        form = showScriptedMainWindow(source);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
@@ -138,21 +146,21 @@ private slots:
                                 << text << visible;
         };
         // A width of -1 marks a label that sizes itself to its text.
-        row("ClientArea", "QWidget", "TForm1", {0, 0, 385, 209}, "MS Sans Serif", 11, false, red,
-            "", true);
-        row("Label1", "QLabel", "ClientArea", {40, 64, -1, -1}, "Arial", 12, true, navy,
-            "бросьте кубик...", true);
-        row("Image1", "PictureBox", "ClientArea", kDieRect, "", 0, false, {}, "", true);
-        row("Label2", "QLabel", "ClientArea", {168, 64, -1, -1}, "Arial", 12, true, navy,
-            "...и получите имя", true);
-        row("Label3", "QLabel", "ClientArea", kNameRect, "Times New Roman", 37, true, windowText,
-            "", true);
-        row("Image2", "PictureBox", "ClientArea", kDieRect, "", 0, false, {}, "", false);
-        row("GroupBox1", "QGroupBox", "ClientArea", {32, 25, 169, 35}, "MS Sans Serif", 11, false,
+        row("clientArea", "QWidget", "MainWindow", {0, 0, 385, 209}, "MS Sans Serif", 11, false,
             red, "", true);
-        row("RadioButton1", "GroupRadioButton", "GroupBox1", {8, 13, 73, 17}, "Arial", 13, true,
+        row("rollPrompt", "QLabel", "clientArea", {40, 64, -1, -1}, "Arial", 12, true, navy,
+            "бросьте кубик...", true);
+        row("die", "PictureBox", "clientArea", kDieRect, "", 0, false, {}, "", true);
+        row("namePrompt", "QLabel", "clientArea", {168, 64, -1, -1}, "Arial", 12, true, navy,
+            "...и получите имя", true);
+        row("nameDisplay", "QLabel", "clientArea", kNameRect, "Times New Roman", 37, true,
+            windowText, "", true);
+        row("pressedDie", "PictureBox", "clientArea", kDieRect, "", 0, false, {}, "", false);
+        row("genderBox", "QGroupBox", "clientArea", {32, 25, 169, 35}, "MS Sans Serif", 11, false,
+            red, "", true);
+        row("maleButton", "GroupRadioButton", "genderBox", {8, 13, 73, 17}, "Arial", 13, true,
             purple, "мужское", true);
-        row("RadioButton2", "GroupRadioButton", "GroupBox1", {88, 13, 73, 17}, "Arial", 13, true,
+        row("femaleButton", "GroupRadioButton", "genderBox", {88, 13, 73, 17}, "Arial", 13, true,
             purple, "женское", true);
     }
     void controls()
@@ -206,19 +214,19 @@ private slots:
         for (QObject* o : client()->children())
             if (o->isWidgetType())
                 order << o->objectName();
-        QStringList expected{"Label1", "Image1", "Label2", "Label3", "Image2"};
-        for (int n = 3; n <= 20; ++n)
-            expected << QStringLiteral("Image%1").arg(n);
-        expected << "GroupBox1";
+        QStringList expected{"rollPrompt", "die", "namePrompt", "nameDisplay", "pressedDie"};
+        for (const char* piece : kFramePieces)
+            expected << piece;
+        expected << "genderBox";
         QCOMPARE(order, expected);
     }
 
     void startState()
     {
-        QVERIFY(child<QRadioButton>("RadioButton1")->isChecked());
-        QVERIFY(!child<QRadioButton>("RadioButton2")->isChecked());
-        QVERIFY(child<QLabel>("Label3")->text().isEmpty());
-        QVERIFY(!child("Image2")->isVisible());
+        QVERIFY(child<QRadioButton>("maleButton")->isChecked());
+        QVERIFY(!child<QRadioButton>("femaleButton")->isChecked());
+        QVERIFY(child<QLabel>("nameDisplay")->text().isEmpty());
+        QVERIFY(!child("pressedDie")->isVisible());
         QCOMPARE(form->windowTitle(), QStringLiteral("Тумбарис"));
         QCOMPARE(form->pos(), QPoint(198, 137));
     }
@@ -242,15 +250,16 @@ private slots:
     void menuHasHelpWithTwoPlainItems()
     {
         QMenuBar* bar = form->menuBar();
-        QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+        QCOMPARE(bar->objectName(), QStringLiteral("mainMenu"));
         QCOMPARE(bar->actions().size(), 1);
         QMenu* help = bar->actions().first()->menu();
         QVERIFY(help);
-        QCOMPARE(help->objectName(), QStringLiteral("N1"));
+        QCOMPARE(help->objectName(), QStringLiteral("helpMenu"));
         QCOMPARE(help->title(), QStringLiteral("Справка"));
         const QList<QAction*> items = help->actions();
         QCOMPARE(items.size(), 2);
-        const QStringList names{"N2", "N3"}, texts{"Контакты", "Про программу"};
+        const QStringList names{"contactsAction", "aboutAction"},
+            texts{"Контакты", "Про программу"};
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(items[i]->objectName(), names[i]);
             QCOMPARE(items[i]->text(), texts[i]);
@@ -263,9 +272,9 @@ private slots:
 
     void radioButtonsAreExclusiveAndChangeNothingElse()
     {
-        auto* male = child<QRadioButton>("RadioButton1");
-        auto* female = child<QRadioButton>("RadioButton2");
-        const QRect group = child("GroupBox1")->geometry();
+        auto* male = child<QRadioButton>("maleButton");
+        auto* female = child<QRadioButton>("femaleButton");
+        const QRect group = child("genderBox")->geometry();
         QImage before = clientPixels();
 
         QTest::mouseClick(female, Qt::LeftButton);
@@ -292,8 +301,8 @@ private slots:
     void tabReachesTheGroupOnlyAtItsCheckedButton()
     {
         QFETCH(bool, femaleChecked);
-        auto* male = child<QRadioButton>("RadioButton1");
-        auto* female = child<QRadioButton>("RadioButton2");
+        auto* male = child<QRadioButton>("maleButton");
+        auto* female = child<QRadioButton>("femaleButton");
         (femaleChecked ? female : male)->setChecked(true);
         QWidget* expected = femaleChecked ? female : male;
         form->activateWindow();
@@ -313,31 +322,32 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<bool>("transparent");
         const struct {
-            int n, x, y, w, h;
+            const char* name;
+            int x, y, w, h;
             const char* picture;
         } rows[] = {
-            {3, 344, 168, 41, 41, "corner-bottom-right"},
-            {4, 344, 0, 41, 41, "corner-top-right"},
-            {5, 0, 168, 41, 41, "corner-bottom-left"},
-            {6, 0, 0, 41, 41, "corner-top-left"},
-            {7, 40, 188, 73, 17, "frame-bottom"},
-            {8, 104, 188, 65, 17, "frame-bottom"},
-            {9, 40, 8, 65, 17, "frame-top"},
-            {10, 104, 8, 65, 17, "frame-top"},
-            {11, 168, 8, 65, 17, "frame-top"},
-            {12, 232, 8, 65, 17, "frame-top"},
-            {13, 280, 8, 65, 17, "frame-top"},
-            {14, 168, 188, 65, 17, "frame-bottom"},
-            {15, 232, 188, 65, 17, "frame-bottom"},
-            {16, 280, 188, 65, 17, "frame-bottom"},
-            {17, 8, 40, 17, 65, "frame-left"},
-            {18, 8, 104, 17, 65, "frame-left"},
-            {19, 364, 40, 17, 65, "frame-right"},
-            {20, 364, 104, 17, 65, "frame-right"},
+            {"bottomRightCorner", 344, 168, 41, 41, "corner-bottom-right"},
+            {"topRightCorner", 344, 0, 41, 41, "corner-top-right"},
+            {"bottomLeftCorner", 0, 168, 41, 41, "corner-bottom-left"},
+            {"topLeftCorner", 0, 0, 41, 41, "corner-top-left"},
+            {"bottomBorder1", 40, 188, 73, 17, "frame-bottom"},
+            {"bottomBorder2", 104, 188, 65, 17, "frame-bottom"},
+            {"topBorder1", 40, 8, 65, 17, "frame-top"},
+            {"topBorder2", 104, 8, 65, 17, "frame-top"},
+            {"topBorder3", 168, 8, 65, 17, "frame-top"},
+            {"topBorder4", 232, 8, 65, 17, "frame-top"},
+            {"topBorder5", 280, 8, 65, 17, "frame-top"},
+            {"bottomBorder3", 168, 188, 65, 17, "frame-bottom"},
+            {"bottomBorder4", 232, 188, 65, 17, "frame-bottom"},
+            {"bottomBorder5", 280, 188, 65, 17, "frame-bottom"},
+            {"leftBorder1", 8, 40, 17, 65, "frame-left"},
+            {"leftBorder2", 8, 104, 17, 65, "frame-left"},
+            {"rightBorder1", 364, 40, 17, 65, "frame-right"},
+            {"rightBorder2", 364, 104, 17, 65, "frame-right"},
         };
         for (const auto& r : rows)
-            QTest::addRow("Image%d", r.n)
-                << QStringLiteral("Image%1").arg(r.n) << QRect(r.x, r.y, r.w, r.h)
+            QTest::addRow("%s", r.name)
+                << QString::fromLatin1(r.name) << QRect(r.x, r.y, r.w, r.h)
                 << QStringLiteral(":/pictures/%1.png").arg(QLatin1String(r.picture))
                 << QByteArray(r.picture).startsWith("corner");
     }
@@ -449,18 +459,18 @@ private slots:
     void laterStripsLieOverEarlierOnes()
     {
         for (int x = 280; x <= 296; ++x) {
-            QCOMPARE(client()->childAt(x, 12)->objectName(), QStringLiteral("Image13"));
-            QCOMPARE(client()->childAt(x, 192)->objectName(), QStringLiteral("Image16"));
+            QCOMPARE(client()->childAt(x, 12)->objectName(), QStringLiteral("topBorder5"));
+            QCOMPARE(client()->childAt(x, 192)->objectName(), QStringLiteral("bottomBorder5"));
         }
         QCOMPARE(client()->childAt(105, 190)->objectName(),
-                 QStringLiteral("Image8")); // over Image7's spare width
+                 QStringLiteral("bottomBorder2")); // over bottomBorder1's spare width
     }
 
     void frameNeverCoversTheControls()
     {
         QList<QRect> drawn; // every pixel any frame picture paints, in client coordinates
-        for (int n = 3; n <= 20; ++n) {
-            auto* box = child<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(n)));
+        for (const char* piece : kFramePieces) {
+            auto* box = child<PictureBox>(piece);
             const QImage picture = box->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
             const QRgb key = kCornerGround;
             for (int y = 0; y < std::min(box->height(), picture.height()); ++y)
@@ -468,7 +478,7 @@ private slots:
                     if (!box->isTransparent() || picture.pixel(x, y) != key)
                         drawn << QRect(box->pos() + QPoint(x, y), QSize(1, 1));
         }
-        for (const char* name : {"Image1", "Label1", "Label2", "Label3", "GroupBox1"}) {
+        for (const char* name : {"die", "rollPrompt", "namePrompt", "nameDisplay", "genderBox"}) {
             const QRect control = child(name)->geometry();
             for (const QRect& pixel : drawn)
                 QVERIFY2(!control.intersects(pixel), name);
@@ -477,15 +487,15 @@ private slots:
 
     void clickingTheFrameDoesNothing_data()
     {
-        QTest::addColumn<int>("n");
-        for (int n = 3; n <= 20; ++n)
-            QTest::addRow("Image%d", n) << n;
+        QTest::addColumn<QString>("name");
+        for (const char* piece : kFramePieces)
+            QTest::addRow("%s", piece) << QString::fromLatin1(piece);
     }
     void clickingTheFrameDoesNothing()
     {
-        QFETCH(int, n);
+        QFETCH(QString, name);
         const QImage before = clientPixels();
-        QWidget* box = child(qPrintable(QStringLiteral("Image%1").arg(n)));
+        QWidget* box = child(qPrintable(name));
         const QPoint centre = box->geometry().center();
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             send({Step::Press, button, centre});
@@ -502,19 +512,20 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("accessibleName");
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("die") << "Image1" << int(QAccessible::Button) << "Бросить кубик" << false;
-        QTest::newRow("prompt 1") << "Label1" << int(QAccessible::StaticText) << "бросьте кубик..."
-                                  << false;
-        QTest::newRow("prompt 2") << "Label2" << int(QAccessible::StaticText) << "...и получите имя"
-                                  << false;
-        QTest::newRow("gender") << "GroupBox1" << int(QAccessible::Grouping) << "Пол" << false;
-        QTest::newRow("male") << "RadioButton1" << int(QAccessible::RadioButton) << "мужское"
+        QTest::newRow("die") << "die" << int(QAccessible::Button) << "Бросить кубик" << false;
+        QTest::newRow("prompt 1") << "rollPrompt" << int(QAccessible::StaticText)
+                                  << "бросьте кубик..." << false;
+        QTest::newRow("prompt 2") << "namePrompt" << int(QAccessible::StaticText)
+                                  << "...и получите имя" << false;
+        QTest::newRow("gender") << "genderBox" << int(QAccessible::Grouping) << "Пол" << false;
+        QTest::newRow("male") << "maleButton" << int(QAccessible::RadioButton) << "мужское"
                               << false;
-        QTest::newRow("female") << "RadioButton2" << int(QAccessible::RadioButton) << "женское"
+        QTest::newRow("female") << "femaleButton" << int(QAccessible::RadioButton) << "женское"
                                 << false;
-        for (int n = 2; n <= 20; ++n)
-            QTest::addRow("Image%d", n)
-                << QStringLiteral("Image%1").arg(n) << int(QAccessible::Graphic) << "" << true;
+        QTest::newRow("pressed die") << "pressedDie" << int(QAccessible::Graphic) << "" << true;
+        for (const char* piece : kFramePieces)
+            QTest::addRow("%s", piece)
+                << QString::fromLatin1(piece) << int(QAccessible::Graphic) << "" << true;
     }
     void accessibility()
     {
@@ -532,8 +543,8 @@ private slots:
 
     void screenReaderRollsWithThePressAction()
     {
-        auto* name = child<QLabel>("Label3");
-        QAccessibleInterface* die = QAccessible::queryAccessibleInterface(child("Image1"));
+        auto* name = child<QLabel>("nameDisplay");
+        QAccessibleInterface* die = QAccessible::queryAccessibleInterface(child("die"));
         QVERIFY(die->actionInterface());
         QVERIFY(die->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
@@ -541,12 +552,12 @@ private slots:
         die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(source->rolls(), 1);
         QCOMPARE(name->text(), QStringLiteral("Altonaun"));
-        QVERIFY(!child("Image2")->isVisible());
+        QVERIFY(!child("pressedDie")->isVisible());
         QAccessibleInterface* display = QAccessible::queryAccessibleInterface(name);
         QCOMPARE(display->text(QAccessible::Name), QStringLiteral("Altonaun"));
         QCOMPARE(display->text(QAccessible::Description), QStringLiteral("Имя персонажа"));
         // The die still takes no keyboard focus, and no key rolls.
-        QCOMPARE(child("Image1")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(child("die")->focusPolicy(), Qt::NoFocus);
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(form.get(), key);
         QCOMPARE(source->rolls(), 1);
@@ -569,25 +580,25 @@ private slots:
             QAccessible::setActive(false);
             QAccessible::installUpdateHandler(nullptr);
         });
-        auto* name = child<QLabel>("Label3");
+        auto* name = child<QLabel>("nameDisplay");
         source->queue(0, 3);
         clickDie();
         source->queue(1, 2);
-        QAccessible::queryAccessibleInterface(child("Image1"))
+        QAccessible::queryAccessibleInterface(child("die"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         const QList<std::pair<QObject*, QString>> expected = {{name, QStringLiteral("Alakd")},
                                                               {name, QStringLiteral("Altonaun")}};
         QCOMPARE(announced, expected);
         // Choosing a gender announces nothing.
-        QTest::mouseClick(child("RadioButton2"), Qt::LeftButton);
+        QTest::mouseClick(child("femaleButton"), Qt::LeftButton);
         QCOMPARE(announced.size(), 2);
     }
 #endif
 
     void nameCanBeCopiedWithoutChangingTheBox()
     {
-        auto* name = child<QLabel>("Label3");
+        auto* name = child<QLabel>("nameDisplay");
         source->queue(0, 0);
         clickDie();
         const QImage before = clientPixels().copy(kNameRect);
@@ -613,11 +624,11 @@ private slots:
     {
         source->queue(0, 0);
         send({Step::Press, Qt::LeftButton, kDieCentre});
-        QVERIFY(child("Image2")->isVisible());
+        QVERIFY(child("pressedDie")->isVisible());
         const QImage pressed = clientPixels().copy(kDieRect);
         QCOMPARE(pressed, composedOnSilver(":/pictures/die-pressed.png", kDieGround));
         send({Step::Release, Qt::LeftButton, kDieCentre});
-        QVERIFY(!child("Image2")->isVisible());
+        QVERIFY(!child("pressedDie")->isVisible());
         const QImage raised = clientPixels().copy(kDieRect);
         QCOMPARE(raised, composedOnSilver(":/pictures/die.png", kDieGround));
         // The raised die is lit at its top edge and shaded at its bottom edge; pressed, the other
@@ -697,7 +708,7 @@ private slots:
         QFETCH(QList<MouseStep>, steps);
         QFETCH(QString, emitted);
         QFETCH(int, rolls);
-        auto* die = child<PictureBox>("Image1");
+        auto* die = child<PictureBox>("die");
         QStringList log;
         connect(die, &PictureBox::pressed, this, [&] { log << "pressed"; });
         connect(die, &PictureBox::clicked, this, [&] { log << "clicked"; });
@@ -706,30 +717,30 @@ private slots:
             source->queue(0, 0);
         // The pressed die shows from each press on the die until the next release on it.
         connect(die, &PictureBox::clicked, this, [&] {
-            QCOMPARE(child("Image2")->isVisible(),
+            QCOMPARE(child("pressedDie")->isVisible(),
                      log.size() > 1 && log[log.size() - 2] == "pressed");
         });
 
         for (const MouseStep& s : steps) {
             send(s);
             if (s.step == Step::Press && s.where == kDieCentre)
-                QVERIFY(child("Image2")->isVisible());
+                QVERIFY(child("pressedDie")->isVisible());
         }
         QCOMPARE(log.join(QLatin1Char(' ')), emitted);
         QCOMPARE(source->rolls(), rolls);
-        QVERIFY(!child("Image2")->isVisible());
+        QVERIFY(!child("pressedDie")->isVisible());
         QVERIFY(die->isVisible());
     }
 
     void clickShowsANameOfTheCheckedGender()
     {
-        auto* name = child<QLabel>("Label3");
+        auto* name = child<QLabel>("nameDisplay");
         source->queue(5, 7);
         clickDie();
         const QString male = name->text();
         QCOMPARE(male, QString::fromStdString(names::composeName(names::Gender::Male, 5, 7)));
 
-        QTest::mouseClick(child("RadioButton2"), Qt::LeftButton);
+        QTest::mouseClick(child("femaleButton"), Qt::LeftButton);
         QCOMPARE(name->text(), male); // switching alone keeps the name
 
         source->queue(5, 7);
@@ -740,5 +751,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1Test)
-#include "tst_form1.moc"
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "MainWindow.h"
 
+#include "AboutWindow.h"
 #include "FixedWindow.h"
 #include "HelpTexts.h"
-#include "Unit3.h"
-#include "ui_Unit1.h"
+#include "ui_MainWindow.h"
 
 #include <QAccessible>
 #include <QLayout>
@@ -39,14 +39,14 @@ private:
 };
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
       m_indexSource(std::make_unique<names::ClockSeededSource>())
 {
     ui->setupUi(this);
     // The two prompts take the width of their text in whatever face stands in for theirs.
-    ui->Label1->adjustSize();
-    ui->Label2->adjustSize();
+    ui->rollPrompt->adjustSize();
+    ui->namePrompt->adjustSize();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The window takes its final size (the real menu bar's height) before it is placed, so that
     // the designed position is that of its frame: a resize after creation would place it by its
@@ -55,34 +55,34 @@ TForm1::TForm1(QWidget* parent)
     setUpFixedWindow(this, Qt::Window, kDesignedPosition);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::setIndexSource(std::unique_ptr<names::IndexSource> source)
+void MainWindow::setIndexSource(std::unique_ptr<names::IndexSource> source)
 {
     m_indexSource = std::move(source);
 }
 
-void TForm1::Image1MouseDown()
+void MainWindow::showPressedDie()
 {
-    ui->Image2->show();
+    ui->pressedDie->show();
 }
 
-void TForm1::Image1Click()
+void MainWindow::rollName()
 {
-    const auto gender = ui->RadioButton1->isChecked() ? names::Gender::Male : names::Gender::Female;
+    const auto gender = ui->maleButton->isChecked() ? names::Gender::Male : names::Gender::Female;
     const QString name = QString::fromStdString(names::rollName(gender, *m_indexSource));
-    ui->Label3->setText(name);
+    ui->nameDisplay->setText(name);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // A screen reader speaks changes of the focused control only, and the name box never takes
     // the focus: the new name is announced, so that it is heard as it appears.
-    QAccessibleAnnouncementEvent announcement(ui->Label3, name);
+    QAccessibleAnnouncementEvent announcement(ui->nameDisplay, name);
     QAccessible::updateAccessibility(&announcement);
 #endif
 }
 
-void TForm1::Image1MouseUp()
+void MainWindow::hidePressedDie()
 {
-    ui->Image2->hide();
+    ui->pressedDie->hide();
 }
 
 // The Help windows are modal for the whole application but shown without a nested event loop:
@@ -91,7 +91,7 @@ void TForm1::Image1MouseUp()
 
 // The standard box in the middle of the screen, titled with the application's title; made for
 // each showing and gone when closed.
-void TForm1::N2Click()
+void MainWindow::showContacts()
 {
     auto* box = new TransientMessageBox(this, QCoreApplication::applicationName(),
                                         contactsMessage(builtInContacts()));
@@ -101,10 +101,10 @@ void TForm1::N2Click()
     box->show();
 }
 
-void TForm1::N3Click()
+void MainWindow::showAbout()
 {
     if (m_about)
-        m_about->show(); // modal as Unit3.ui describes it
+        m_about->show(); // modal as AboutWindow.ui describes it
 }
 
 // While a Help window is open this window takes no request, whichever way it comes. Its controls
@@ -113,7 +113,7 @@ void TForm1::N3Click()
 // menu): AT-SPI's on Linux, and UI Automation's on Windows, whose invoke, toggle, select and
 // expand patterns call the same QAccessibleActionInterface::doAction. The controls draw themselves
 // as ever meanwhile (GroupRadioButton, SteadyMenuBar), so the window looks no different.
-bool TForm1::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowBlocked)
         setControlsAvailable(false);
@@ -122,15 +122,15 @@ bool TForm1::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void TForm1::setControlsAvailable(bool available)
+void MainWindow::setControlsAvailable(bool available)
 {
     // A control that becomes unavailable passes the focus on; it comes back where it was.
     if (!available)
         m_focusBeforeHelp = focusWidget();
-    const std::initializer_list<QWidget*> controls{ui->RadioButton1, ui->RadioButton2, ui->Image1};
+    const std::initializer_list<QWidget*> controls{ui->maleButton, ui->femaleButton, ui->die};
     for (QWidget* control : controls)
         control->setEnabled(available);
-    for (QAction* action : {ui->N1->menuAction(), ui->N2, ui->N3})
+    for (QAction* action : {ui->helpMenu->menuAction(), ui->contactsAction, ui->aboutAction})
         action->setEnabled(available);
     if (available && m_focusBeforeHelp)
         m_focusBeforeHelp->setFocus();

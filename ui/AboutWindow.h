@@ -6,22 +6,22 @@
 #include <memory>
 
 namespace Ui {
-class TForm3;
+class AboutWindow;
 }
 
-// The About window: the emblem and the credits, described in Unit3.ui. It is created once,
+// The About window: the emblem and the credits, described in AboutWindow.ui. It is created once,
 // hidden, and shown again each time; closing it only hides it.
-class TForm3 : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
-    ~TForm3() override;
+    explicit AboutWindow(QWidget* parent = nullptr);
+    ~AboutWindow() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::TForm3> ui;
+    std::unique_ptr<Ui::AboutWindow> ui;
     bool m_creditsLaidOut = false;
 };
