@@ -14,15 +14,9 @@ class MainWindow;
 class AboutWindow;
 
 // The main window: the gender choice, the die and the name display. Everything it shows comes
-// from MainWindow.ui; this class holds the handlers the form binds to.
-//
-// How a press on the die flows: the die (a PictureBox) turns mouse input into pressed(),
-// clicked() and released(); MainWindow.ui binds those to showPressedDie, rollName and
-// hidePressedDie. showPressedDie shows the pressed die and hidePressedDie takes it down;
-// rollName reads the gender choice (maleButton), asks names::rollName for a name, which
-// re-seeds the index source and draws two indices into the syllable tables, and puts the name
-// into the name display. A screen reader's press on the die takes the same path,
-// through PictureBox::activate.
+// from MainWindow.ui, which also binds the die's pressed(), clicked() and released() and the Help
+// items to the slots here. A screen reader's press on the die takes the same path as a click,
+// through PictureBox::activate; each roll re-seeds the index source before it draws.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
