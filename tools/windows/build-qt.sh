@@ -55,6 +55,11 @@ qt_options=(
 if [ "$(printf '%s\n' "$qt_version" 6.7 | sort -V | head -n 1)" != 6.7 ]; then
     qt_options+=(-no-feature-graphicseffect -no-feature-graphicsview)
 fi
+# Qt 6.5 and newer can compile each module as a few large sources: two thirds of the time on two
+# cores (31 minutes against 46 for Qt 6.8).
+if [ "$(printf '%s\n' "$qt_version" 6.5 | sort -V | head -n 1)" = 6.5 ]; then
+    qt_options+=(-unity-build)
+fi
 key="$(printf '%s\n' "$source_version" "$mingw_version" "${qt_options[@]}" \
     "$(cat "$here/mingw-w64-x86_64.cmake")" | sha256sum | cut -c1-12)"
 cache="${TUMBARIS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tumbaris}"
