@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -43,6 +44,25 @@ QString expectedAboutText()
            QStringLiteral("07.05.2006") + spaces(123) + spaces(76) + spaces(80) +
            QStringLiteral("Программа создана в среде Qt поздним вечером от нечего делать.") +
            spaces(142) + QStringLiteral("Спасибо, что воспользовались нашей продукцией.");
+}
+
+// Whether two pictures of a window look the same to a person: no channel of any pixel more than
+// two levels apart. (Wine 10's themed menu bar shades its far end one level differently from one
+// painting to the next; a greyed control is dozens of levels away.)
+bool looksTheSame(QImage a, QImage b)
+{
+    if (a.size() != b.size())
+        return false;
+    a.convertTo(QImage::Format_RGB32);
+    b.convertTo(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                std::abs(qBlue(p) - qBlue(q)) > 2)
+                return false;
+        }
+    return true;
 }
 
 // Runs `open`, which must return with a modal window shown (the Help windows run no loop of
@@ -259,7 +279,7 @@ private slots:
 
         whileModal([&] { action(qPrintable(item))->trigger(); },
                    [&](QWidget* modal) {
-                       QCOMPARE(form->grab().toImage(), looks);
+                       QVERIFY(looksTheSame(form->grab().toImage(), looks));
                        for (const char* name : {"contactsAction", "aboutAction"})
                            helpEntry(name)->actionInterface()->doAction(
                                QAccessibleActionInterface::pressAction());
@@ -343,15 +363,23 @@ private slots:
             QCOMPARE_LE(metrics.horizontalAdvance(line), label->width());
         }
         QCOMPARE_LE(lines.size() * metrics.lineSpacing(), label->height());
-        // Every item stands on a line of its own.
+        // Every item starts a line of its own and stands alone on it, unless it is wider than the
+        // label (as one is in the bitmap MS Sans Serif that Qt 6.8 finds in Wine 10): then its
+        // words go on over the next lines.
         const QStringList items =
             expectedAboutText().split(QRegularExpression(" {2,}"), Qt::SkipEmptyParts);
         QCOMPARE(items.size(), 7);
         for (const QString& item : items) {
-            bool alone = false;
-            for (const QString& line : lines)
-                alone |= line.trimmed() == item;
-            QVERIFY2(alone, qPrintable(item));
+            const bool fits = metrics.horizontalAdvance(item) <= label->width();
+            bool placed = false;
+            for (qsizetype first = 0; first < lines.size() && !placed; ++first) {
+                QString run = lines[first].trimmed();
+                for (qsizetype next = first + 1;
+                     !fits && run.size() < item.size() && next < lines.size(); ++next)
+                    run += QLatin1Char(' ') + lines[next].trimmed();
+                placed = run == item;
+            }
+            QVERIFY2(placed, qPrintable(item));
         }
     }
 
