@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Installs "Arial" and "Times New Roman" into a Wine prefix's font folder, made from Liberation
-1.07: the same widths as the Windows faces, and TrueType instructions written for Windows'
-rasteriser (Liberation 2 carries automatic ones, which leave the stems of small bold letters one
-grey pixel wide). Only the names change.
+"""Installs "Arial" and "Times New Roman" into a Wine prefix's font folder, made from the
+Liberation faces of the folder given: the same widths as the Windows faces. Liberation 1.07
+(Debian 12's fonts-liberation) is best: its TrueType instructions were written for Windows'
+rasteriser, where Liberation 2 (the only one Debian 13 has) carries automatic ones, which leave
+the stems of small bold letters thinner. Only the names change.
 
-usage: wine-faces.py LIBERATION_1_FOLDER WINE_FONT_FOLDER"""
+usage: wine-faces.py LIBERATION_FOLDER WINE_FONT_FOLDER"""
 import pathlib
 import sys
 

@@ -18,9 +18,9 @@ export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="msc
 start_xvfb
 trap 'wineserver -k 2>/dev/null || true; stop_xvfb' EXIT
 # The prefix stands for a Windows machine as it comes, with the faces the windows name: Arial
-# and Times New Roman from Liberation 1.07 (tests/wine-faces.py says why not 2), DejaVu Sans for
-# the screen face, and Windows' own defaults where Wine's differ (tests/wine-windows.reg). It is
-# made afresh whenever that set-up changes.
+# and Times New Roman from fonts-liberation (1.07 on Debian 12, 2 on Debian 13; tests/wine-faces.py
+# says why 1.07 is better), and Windows' own defaults where Wine's differ (tests/wine-windows.reg).
+# It is made afresh whenever that set-up changes.
 setup=$(cat tests/wine-windows.reg tests/wine-faces.py | sha256sum | cut -c1-12)
 if [ "$(cat "$WINEPREFIX/.tumbaris" 2>/dev/null)" != "$setup" ]; then
     wineserver -k 2>/dev/null || true
