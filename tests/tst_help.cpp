@@ -25,8 +25,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -44,25 +44,6 @@ QString expectedAboutText()
            QStringLiteral("07.05.2006") + spaces(123) + spaces(76) + spaces(80) +
            QStringLiteral("Программа создана в среде Qt поздним вечером от нечего делать.") +
            spaces(142) + QStringLiteral("Спасибо, что воспользовались нашей продукцией.");
-}
-
-// Whether two pictures of a window look the same to a person: no channel of any pixel more than
-// two levels apart. (Wine 10's themed menu bar shades its far end one level differently from one
-// painting to the next; a greyed control is dozens of levels away.)
-bool looksTheSame(QImage a, QImage b)
-{
-    if (a.size() != b.size())
-        return false;
-    a.convertTo(QImage::Format_RGB32);
-    b.convertTo(QImage::Format_RGB32);
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
-                std::abs(qBlue(p) - qBlue(q)) > 2)
-                return false;
-        }
-    return true;
 }
 
 // Runs `open`, which must return with a modal window shown (the Help windows run no loop of
@@ -269,17 +250,26 @@ private slots:
             QAccessible::queryAccessibleInterface(object)->actionInterface()->doAction(action);
         };
         male->setFocus();
-        // How the window looks while another window is active, as it is under a Help window.
+        // How the controls look: the client area, and the menu bar's title. (Not the rest of the
+        // menu bar, whose ends Wine 10's theme shades a little differently from one painting to
+        // the next.)
+        const auto controlsLook = [&] {
+            const QRect title = form->menuBar()->actionGeometry(helpMenu->menuAction());
+            return std::pair{form->centralWidget()->grab().toImage(),
+                             form->menuBar()->grab(title).toImage()};
+        };
+        // ... while another window is active, as it is under a Help window.
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        const QImage looks = form->grab().toImage();
+        const auto looks = controlsLook();
         other.close();
 
         whileModal([&] { action(qPrintable(item))->trigger(); },
                    [&](QWidget* modal) {
-                       QVERIFY(looksTheSame(form->grab().toImage(), looks));
+                       QVERIFY(QTest::qWaitFor([&] { return !form->isActiveWindow(); }));
+                       QVERIFY(controlsLook() == looks);
                        for (const char* name : {"contactsAction", "aboutAction"})
                            helpEntry(name)->actionInterface()->doAction(
                                QAccessibleActionInterface::pressAction());
