@@ -51,7 +51,7 @@ done
 lintian --pedantic --display-info --fail-on error,warning,info --tag-display-limit 0 "$deb" ||
     fail "lintian finds fault with the package"
 dpkg-deb -x "$deb" "$work/root"
-file "$work/root/usr/bin/tumbaris" | grep -q ", stripped" || fail "the packaged program is not stripped"
+file "$work/root/usr/bin/tumbaris" | grep ", stripped" >/dev/null || fail "the packaged program is not stripped"
 expect_files "$work/root/usr"
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 "$here/e2e_x11.sh" "$work/root/usr/bin/tumbaris"

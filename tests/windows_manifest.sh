@@ -8,7 +8,7 @@
 set -euo pipefail
 exe=$1 version=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
-wrestool -l "$exe" | grep -q -- "--type=24 --name=1 " || fail "no manifest resource (type 24, id 1)"
+wrestool -l "$exe" | grep -- "--type=24 --name=1 " >/dev/null || fail "no manifest resource (type 24, id 1)"
 manifest=$(wrestool -x --raw -t 24 -n 1 "$exe")
 xmllint --noout - <<<"$manifest" || fail "the manifest is not well-formed XML"
 query() { xmllint --xpath "$1" - <<<"$manifest" 2>/dev/null; }

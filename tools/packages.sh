@@ -3,7 +3,8 @@
 # Sourced by the set-up scripts: the packages each needs on Debian 12 or 13, an installer that
 # fetches only the missing ones (through sudo unless already root), and the fetch of a source
 # package of the installed version. Everything here reports on standard error: scripts that source
-# it print values on standard output for their callers.
+# it print values on standard output for their callers. A grep that only tests for a line reads
+# all its input (no -q): under pipefail, a writer cut off by an early exit fails the pipeline.
 
 # What differs between the releases. Liberation 2 is fonts-liberation2 on Debian 12 and
 # fonts-liberation on Debian 13 (where fonts-liberation2 is an empty transitional package), each
@@ -31,7 +32,7 @@ TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox wmctrl imagemagick desktop-f
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep 'install ok installed' >/dev/null ||
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -52,7 +53,7 @@ WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth x11-utils xdotool imagemagick icou
 
 # apt-get source needs a deb-src entry for the suites the machine installs from.
 ensure_deb_src() {
-    if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
+    if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -x Sources >/dev/null; then
         return 0
     fi
     local sudo=""
@@ -78,7 +79,7 @@ fetch_source() {
     source=$(dpkg-query -W -f='${source:Package}' "$binary")
     version=$(dpkg-query -W -f='${source:Version}' "$binary")
     ensure_deb_src
-    if ! apt-cache showsrc "$source" 2>/dev/null | grep -qx "Version: $version"; then
+    if ! apt-cache showsrc "$source" 2>/dev/null | grep -x "Version: $version" >/dev/null; then
         local available
         available=$(apt-cache showsrc "$source" 2>/dev/null | sed -n 's/^Version: //p' | sort -uV |
             tr '\n' ' ')
