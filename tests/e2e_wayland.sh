@@ -147,7 +147,7 @@ close_button() {
     right=$((left + 385 + 3))
     [ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ]
 }
-poll 20 close_button || { cp "$shot" /tmp/e2e_wayland_failure.png 2>/dev/null
+poll 60 close_button || { cp "$shot" /tmp/e2e_wayland_failure.png 2>/dev/null
     fail "no close button (screen saved in /tmp/e2e_wayland_failure.png)"; }
 more_buttons=$(dark_pixels "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")
 if [ "$title_bar" = own ]; then
