@@ -43,6 +43,14 @@ QImage composedOnSilver(const QString& resource, QRgb key)
     return picture;
 }
 
+// The frame's pictures, in the order the window creates them (later ones stack above).
+const char* const kFramePieces[] = {
+    "bottomRightCorner", "topRightCorner", "bottomLeftCorner", "topLeftCorner", "bottomBorder1",
+    "bottomBorder2",     "topBorder1",     "topBorder2",       "topBorder3",    "topBorder4",
+    "topBorder5",        "bottomBorder3",  "bottomBorder4",    "bottomBorder5", "leftBorder1",
+    "leftBorder2",       "rightBorder1",   "rightBorder2",
+};
+
 enum class Step { Press, Release, Move, DoubleClick };
 struct MouseStep {
     Step step;
@@ -53,14 +61,6 @@ struct MouseStep {
 } // namespace
 
 Q_DECLARE_METATYPE(QList<MouseStep>)
-
-// The frame's pictures, in the order the window creates them (later ones stack above).
-const char* const kFramePieces[] = {
-    "bottomRightCorner", "topRightCorner", "bottomLeftCorner", "topLeftCorner", "bottomBorder1",
-    "bottomBorder2",     "topBorder1",     "topBorder2",       "topBorder3",    "topBorder4",
-    "topBorder5",        "bottomBorder3",  "bottomBorder4",    "bottomBorder5", "leftBorder1",
-    "leftBorder2",       "rightBorder1",   "rightBorder2",
-};
 
 class MainWindowTest : public QObject {
     Q_OBJECT

@@ -50,14 +50,15 @@ qt_options=(
     -no-feature-mimetype-database -no-feature-sha3-fast
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
+qt_at_least() { [ "$(printf '%s\n' "$1" "$qt_version" | sort -V | head -n 1)" = "$1" ]; }
 # Qt 6.7 and newer build the Windows 11 style into the Windows styles' plugin whatever the
 # features say, and it draws its shadows with QGraphicsEffect, which needs QGraphicsView.
-if [ "$(printf '%s\n' "$qt_version" 6.7 | sort -V | head -n 1)" != 6.7 ]; then
+if ! qt_at_least 6.7; then
     qt_options+=(-no-feature-graphicseffect -no-feature-graphicsview)
 fi
 # Qt 6.5 and newer can compile each module as a few large sources: two thirds of the time on two
 # cores (31 minutes against 46 for Qt 6.8).
-if [ "$(printf '%s\n' "$qt_version" 6.5 | sort -V | head -n 1)" = 6.5 ]; then
+if qt_at_least 6.5; then
     qt_options+=(-unity-build)
 fi
 key="$(printf '%s\n' "$source_version" "$mingw_version" "${qt_options[@]}" \
