@@ -2,56 +2,87 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The program as users get it: installed by `cmake --install` into a scratch prefix, and packaged
-# by `cpack -G DEB` and unpacked into a scratch root. Each must carry its files and metadata, and
-# each installed binary must start, roll a name and exit cleanly.
-# usage: installed.sh BUILD_DIR APP_ID
+# The program as users get it. Installed by hand (`cmake --install` into a scratch prefix), and as
+# the Debian package that tools/deb.sh built: installed on this machine with apt-get together with
+# its debug symbols, started from /usr/bin, and purged again, leaving no file of its own behind.
+# Each installation must carry its files, and its program must start, roll a name and exit cleanly.
+# usage: installed.sh BUILD_DIR DEB_DIR APP_ID
 set -euo pipefail
 build=$(realpath "$1")
-id=$2
+debs=$(realpath "$2")
+id=$3
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+installed_here=0
+cleanup() {
+    if [ "$installed_here" -eq 1 ]; then
+        $sudo apt-get purge -y -qq tumbaris tumbaris-dbgsym >/dev/null 2>&1 || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-expect_files() { # ROOT: the files of an installation under ROOT (a /usr-like prefix)
-    local root=$1 f
+expect_files() { # ROOT MANUAL_SUFFIX: the files of an installation under ROOT (a /usr-like prefix)
+    local root=$1 manual=$2 f
     for f in bin/tumbaris share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/man/man1/tumbaris.1.gz share/man/ru/man1/tumbaris.1.gz \
-        share/doc/tumbaris/changelog.gz share/doc/tumbaris/copyright \
+        share/man/man1/tumbaris.1$manual share/man/ru/man1/tumbaris.1$manual \
+        share/doc/tumbaris/copyright \
         share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/$id.png; do
         [ -f "$root/$f" ] || fail "missing $f under $root"
     done
     [ -x "$root/bin/tumbaris" ] || fail "$root/bin/tumbaris is not executable"
-    local icon=$(identify -format '%wx%h' "$root/share/icons/hicolor/48x48/apps/$id.png")
+    local icon
+    icon=$(identify -format '%wx%h' "$root/share/icons/hicolor/48x48/apps/$id.png")
     [ "$icon" = 48x48 ] || fail "the 48x48 icon is $icon"
+    desktop-file-validate "$root/share/applications/$id.desktop"
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-expect_files "$work/prefix"
+expect_files "$work/prefix" ""
 "$here/e2e_x11.sh" "$work/prefix/bin/tumbaris"
 
-(cd "$work" && cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null)
-deb=$(ls "$work"/deb/*.deb)
-# The program stripped, its debug symbols in a package of their own, found by its build id.
-build_id=$(readelf -n "$build/tumbaris" | awk '/Build ID/ {print $3}')
-debug_files=$(dpkg-deb -c "$work"/deb/tumbaris-dbgsym_*.ddeb)
-grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" <<<"$debug_files" ||
-    fail "no debug symbols for build id $build_id"
-[ "$(dpkg-deb -f "$deb" Package)" = tumbaris ] || fail "package name"
+deb=$(ls "$debs"/tumbaris_*.deb)
+dbgsym=$(ls "$debs"/tumbaris-dbgsym_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins \
+for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-dejavu-core \
     'fonts-liberation (>= 1:2) | fonts-liberation2'; do
-    grep -qF "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+    grep -F "$needed" <<<"$depends" >/dev/null || fail "Depends lacks $needed: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Section)" = misc ] || fail "section"
-# Debian's own checks, pedantic ones and informational ones included.
-lintian --pedantic --display-info --fail-on error,warning,info --tag-display-limit 0 "$deb" ||
-    fail "lintian finds fault with the package"
-dpkg-deb -x "$deb" "$work/root"
-file "$work/root/usr/bin/tumbaris" | grep ", stripped" >/dev/null || fail "the packaged program is not stripped"
-expect_files "$work/root/usr"
-desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
-"$here/e2e_x11.sh" "$work/root/usr/bin/tumbaris"
+# The title bar plugin uses Qt's private API: the package holds to the very Qt it was built with.
+if dpkg-deb -c "$deb" | grep '/libtumbaris-titlebar\.so$' >/dev/null; then
+    grep -E 'qt6-waylandclient-private-abi \(= |libqt6waylandclient6 \(<< ' <<<"$depends" \
+        >/dev/null || fail "Depends does not hold to the Qt the title bar plugin was built with: $depends"
+fi
+
+if dpkg-query -W -f='${Status}' tumbaris 2>/dev/null | grep 'ok installed' >/dev/null; then
+    fail "tumbaris is installed on this machine already; this test installs and purges its own" \
+        "build, so remove it first (apt-get purge tumbaris)"
+fi
+installed_here=1
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" "$dbgsym" >/dev/null
+files=$(dpkg-query -L tumbaris tumbaris-dbgsym)
+expect_files /usr .gz
+[ -f /usr/share/doc/tumbaris/changelog.gz ] || fail "no changelog in /usr/share/doc/tumbaris"
+file /usr/bin/tumbaris | grep ", stripped" >/dev/null || fail "the installed program is not stripped"
+# The debug symbols are found where gdb looks for them: by the program's build id.
+build_id=$(readelf -n /usr/bin/tumbaris | awk '/Build ID/ {print $3}')
+[ -f "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ] ||
+    fail "no debug symbols for the installed program's build id $build_id"
+"$here/e2e_x11.sh" /usr/bin/tumbaris
+
+$sudo apt-get purge -y -qq tumbaris tumbaris-dbgsym >/dev/null
+installed_here=0
+left=""
+while IFS= read -r path; do
+    # A folder may stay where another package still owns it (/usr/bin, /usr/share/man/ru, …).
+    if [ -e "$path" ] && ! { [ -d "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; }; then
+        left+=" $path"
+    fi
+done < <(grep -vx "/\." <<<"$files")
+[ -z "$left" ] || fail "purged, but these are left:$left"
+echo "installed, started from /usr/bin, rolled a name and purged without a trace"

@@ -2,48 +2,59 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The same sources give the same Debian package: the sources are copied into two folders of
-# different names and lengths, each is configured, built and packaged on its own, a while apart
-# (with nothing set in the environment), and the two .deb files (and the -dbgsym packages) must be byte for byte the same. Where they
-# differ, the differing files inside are named.
-# usage: reproducible_deb.sh SOURCE_DIR [CMAKE_OPTION...]
+# The same sources give the same Debian packages. The source package is made again from the
+# project's files, and the binary packages are built again from it, in a folder of another name
+# and length, minutes after the first build (tools/deb.sh's, in DEB_DIR), with another umask, time
+# zone and locale; every package must be byte for byte the first one. Where two differ, the
+# differing files inside are named.
+# usage: reproducible_deb.sh SOURCE_DIR DEB_DIR
 set -euo pipefail
 source=$(realpath "$1")
-shift
+first=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-# The packages' dates are the changelog's (the build sees to that), not the build's.
+# Every date inside comes from the changelog, whatever the build is told.
 unset SOURCE_DATE_EPOCH
 
-build() { # FOLDER: a copy of the sources, built and packaged; the packages land in FOLDER/out
-    local folder=$1
-    mkdir -p "$folder"
-    (cd "$source" && find . \( -path './build*' -o -path ./.git \) -prune -o -type f -print0 |
-        xargs -0 cp --parents -t "$folder")
-    cmake -S "$folder" -B "$folder/b" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DCMAKE_INSTALL_PREFIX=/usr "$@" >/dev/null
-    cmake --build "$folder/b" -j "$(nproc)" >/dev/null
-    (cd "$folder/b" && cpack -G DEB -B "$folder/out" >/dev/null)
-}
-build "$work/first" "$@"
-build "$work/second-folder-of-another-length" "$@"
+second=$work/a-second-folder-of-another-length
+mkdir -p "$second"
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+TUMBARIS_QTWAYLAND_SOURCE=$("$source/tools/qtwayland-headers.sh")
+export TUMBARIS_QTWAYLAND_SOURCE
+(
+    cd "$second"
+    umask 0002
+    export TZ=XYZ-14 LC_ALL=C.UTF-8 LANG=C.UTF-8
+    dpkg-source -b "$source" >/dev/null
+    dpkg-source -x "tumbaris_$version.dsc" "tumbaris-$version" >/dev/null
+    cd "tumbaris-$version"
+    dpkg-buildpackage -us -uc -b --jobs-try=auto >"$work/build.log" 2>&1 ||
+        { cat "$work/build.log" >&2; exit 1; }
+) || fail "the second build failed"
 
 same=1
-for package in "$work"/first/out/*.deb "$work"/first/out/*.ddeb; do
-    other="$work/second-folder-of-another-length/out/$(basename "$package")"
+for package in "$first"/*.dsc "$first"/*.tar.xz "$first"/*.deb; do
+    other="$second/$(basename "$package")"
+    [ -f "$other" ] || fail "the second build made no $(basename "$package")"
     if cmp -s "$package" "$other"; then
         echo "$(basename "$package"): the same bytes ($(sha256sum <"$package" | cut -c1-16)…)"
         continue
     fi
     same=0
     echo "$(basename "$package") differs:" >&2
-    mkdir -p "$work/a" "$work/b"
-    dpkg-deb -R "$package" "$work/a/$(basename "$package")"
-    dpkg-deb -R "$other" "$work/b/$(basename "$package")"
-    diff -r "$work/a" "$work/b" >&2 || true
+    case $package in
+    *.deb)
+        mkdir -p "$work/a" "$work/b"
+        dpkg-deb -R "$package" "$work/a/$(basename "$package")"
+        dpkg-deb -R "$other" "$work/b/$(basename "$package")"
+        diff -r "$work/a" "$work/b" >&2 || true
+        ;;
+    *.tar.xz) diff <(tar -tvJf "$package") <(tar -tvJf "$other") >&2 || true ;;
+    *) diff "$package" "$other" >&2 || true ;;
+    esac
 done
-[ "$same" -eq 1 ] || fail "two builds of the same sources packaged different bytes"
+[ "$same" -eq 1 ] || fail "two builds of the same sources made different packages"

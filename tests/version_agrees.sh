@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every place that states the version by hand states the project's: the newest changelog entry,
 # the newest release in the metainfo, and the English and Russian manual pages (major.minor).
-# usage: version_agrees.sh VERSION PACKAGING_DIR
+# usage: version_agrees.sh VERSION SOURCE_DIR
 set -euo pipefail
-version=$1 packaging=$2
+version=$1 packaging=$2/packaging
 short=${version%.*}
 fail() { echo "FAIL: $*" >&2; exit 1; }
-changelog=$(sed -n '1s/^tumbaris (\([^)]*\)).*/\1/p' "$packaging/debian/changelog")
+changelog=$(sed -n '1s/^tumbaris (\([^)]*\)).*/\1/p' "$2/debian/changelog")
 [ "$changelog" = "$version" ] || fail "the changelog's newest entry is '$changelog', not $version"
 release=$(grep -o -m 1 '<release version="[^"]*"' "$packaging/org.tumbaris.Tumbaris.metainfo.xml" |
     cut -d '"' -f 2)

@@ -8,8 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
+ensure_build_depends
 # shellcheck disable=SC2086
-ensure_packages $BUILD_PACKAGES xvfb xauth libbenchmark-dev libx11-dev
+ensure_packages $RUN_PACKAGES xvfb xauth libbenchmark-dev libx11-dev
 runs=${1:-21}
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTUMBARIS_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j "$(nproc)" >/dev/null

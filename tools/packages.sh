@@ -22,9 +22,9 @@ else
     WAYLAND_PRIVATE_PACKAGES=qt6-wayland-private-dev
 fi
 
-BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
-    qt6-qpa-plugins qt6-wayland qt6-wayland-dev qt6-base-private-dev $WAYLAND_PRIVATE_PACKAGES
-    qt6-translations-l10n $LIBERATION2_PACKAGE fonts-dejavu-core"
+# The program's build dependencies are debian/control's Build-Depends (ensure_build_depends below);
+# what it needs at run time are its package's Depends and Recommends, named for this release.
+RUN_PACKAGES="qt6-qpa-plugins qt6-wayland qt6-translations-l10n $LIBERATION2_PACKAGE fonts-dejavu-core"
 TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox wmctrl imagemagick desktop-file-utils
     appstream dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins"
@@ -41,6 +41,18 @@ ensure_packages() {
     echo "Installing: ${missing[*]}" >&2
     $sudo apt-get update -qq >&2
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
+}
+
+# ensure_build_depends: installs what debian/control's Build-Depends names, if anything is missing.
+PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ensure_build_depends() {
+    ensure_packages build-essential dpkg-dev
+    dpkg-checkbuilddeps "$PROJECT_ROOT/debian/control" 2>/dev/null && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    echo "Installing the build dependencies that debian/control names" >&2
+    $sudo apt-get update -qq >&2
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq "$PROJECT_ROOT" >&2
 }
 
 # The Windows build: MinGW-w64 with posix threads, the host tools of Debian's Qt, and Qt's source

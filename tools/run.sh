@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
+ensure_build_depends
 # shellcheck disable=SC2086
-ensure_packages $BUILD_PACKAGES
+ensure_packages $RUN_PACKAGES
 # Wayland's title bar of the program's own needs two headers from Debian's source package; without
 # them the program is built with Qt's title bar.
 qtwayland_headers=$(tools/qtwayland-headers.sh) || qtwayland_headers=""
