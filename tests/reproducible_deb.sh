@@ -21,19 +21,10 @@ fail() {
 unset SOURCE_DATE_EPOCH
 
 second=$work/a-second-folder-of-another-length
-mkdir -p "$second"
-version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
-TUMBARIS_QTWAYLAND_SOURCE=$("$source/tools/qtwayland-headers.sh")
-export TUMBARIS_QTWAYLAND_SOURCE
 (
-    cd "$second"
     umask 0002
     export TZ=XYZ-14 LC_ALL=C.UTF-8 LANG=C.UTF-8
-    dpkg-source -b "$source" >/dev/null
-    dpkg-source -x "tumbaris_$version.dsc" "tumbaris-$version" >/dev/null
-    cd "tumbaris-$version"
-    dpkg-buildpackage -us -uc -b --jobs-try=auto >"$work/build.log" 2>&1 ||
-        { cat "$work/build.log" >&2; exit 1; }
+    "$source/tools/deb.sh" "$second" >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 ) || fail "the second build failed"
 
 same=1

@@ -29,6 +29,10 @@ TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox wmctrl imagemagick desktop-f
     appstream dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins"
 
+# Installing goes through sudo unless this is root already.
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
@@ -36,11 +40,9 @@ ensure_packages() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
     echo "Installing: ${missing[*]}" >&2
-    $sudo apt-get update -qq >&2
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
+    $SUDO apt-get update -qq >&2
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
 }
 
 # ensure_build_depends: installs what debian/control's Build-Depends names, if anything is missing.
@@ -48,11 +50,9 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ensure_build_depends() {
     ensure_packages build-essential dpkg-dev
     dpkg-checkbuilddeps "$PROJECT_ROOT/debian/control" 2>/dev/null && return 0
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
     echo "Installing the build dependencies that debian/control names" >&2
-    $sudo apt-get update -qq >&2
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq "$PROJECT_ROOT" >&2
+    $SUDO apt-get update -qq >&2
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq "$PROJECT_ROOT" >&2
 }
 
 # The Windows build: MinGW-w64 with posix threads, the host tools of Debian's Qt, and Qt's source
@@ -68,19 +68,17 @@ ensure_deb_src() {
     if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -x Sources >/dev/null; then
         return 0
     fi
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
     local list=/etc/apt/sources.list.d/debian.sources
     [ -f "$list" ] || list=/etc/apt/sources.list
     echo "Adding deb-src entries beside $list" >&2
     if [ "${list##*.}" = sources ]; then
         sed -n '/^Types:/s/^Types:.*/Types: deb-src/p;/^Types:/!p' "$list" |
-            $sudo tee /etc/apt/sources.list.d/tumbaris-deb-src.sources >/dev/null
+            $SUDO tee /etc/apt/sources.list.d/tumbaris-deb-src.sources >/dev/null
     else
         sed -n 's/^deb \(.*\)/deb-src \1/p' "$list" |
-            $sudo tee /etc/apt/sources.list.d/tumbaris-deb-src.list >/dev/null
+            $SUDO tee /etc/apt/sources.list.d/tumbaris-deb-src.list >/dev/null
     fi
-    $sudo apt-get update -qq >&2
+    $SUDO apt-get update -qq >&2
 }
 
 # fetch_source BINARY FOLDER: downloads the source package of the installed version of the
