@@ -71,6 +71,10 @@ no_news() {
     fi
 }
 
+# The accessibility bus is up before the program starts, as on a desktop: were it started on demand
+# beside the program, Qt could see its owner appear while still looking the name up, and warn.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null || fail "no accessibility bus"
 start_weston headless-backend.so tumbaris-test
 unset DISPLAY
 export QT_QPA_PLATFORM=wayland
@@ -122,13 +126,25 @@ wait "$app" "$weston" 2>/dev/null || true
 app=""
 weston=""
 
-# The second Weston: its output is a window on a larger X screen. It follows the X pointer by the
-# pointer's moves from where it entered that window, so the pointer first enters from outside.
+# The second Weston: its output is a window on a larger X screen. Its seat has the keys only while
+# that window has the X focus, and a window that maps while the seat has none stays inactive, its
+# title bar greyed out. So Weston's window is given the focus before the program starts, rather
+# than by the pointer's entry, which can come before Weston has mapped its window. Weston follows
+# the X pointer by the pointer's moves from where it entered that window, so the pointer first
+# enters from outside.
 start_xvfb 1024x768x24
 start_weston x11-backend.so tumbaris-test-seat
+output_has_focus() {
+    local output
+    output=$(sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' \
+        "$work/weston-$WAYLAND_DISPLAY.log")
+    [ -n "$output" ] && xdotool windowfocus "$output" 2>/dev/null &&
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$output" ]
+}
+poll 10 output_has_focus || fail "Weston's window did not take the X focus"
+xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
 env -u DISPLAY "$program" 2>"$work/stderr.log" &
 app=$!
-xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
 
 # The main window's title bar: 30 pixels high above the menu bar, with the close button 8 pixels
 # in from the right edge of a 3-pixel border. The window's top is the first row above the client
