@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleBar.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
+#include <wayland-client.h>
 
 namespace {
 constexpr int kBarHeight = 30;
@@ -48,6 +51,13 @@ QRectF TitleBar::closeButtonRect() const
 
 void TitleBar::paint(QPaintDevice* device)
 {
+    // Qt marks the bar for repainting when the compositor activates or deactivates the window,
+    // but draws it only with the window's next frame, which may never come: the window's focus
+    // events, which follow the compositor's word, ask for that frame (see eventFilter()).
+    if (!m_watchingFocus) {
+        window()->installEventFilter(this);
+        m_watchingFocus = true;
+    }
     const QRect surface = surfaceRect();
     const QPalette palette;
     // As the compositor has it: the window's activation may reach Qt's focus only later.
@@ -75,6 +85,25 @@ void TitleBar::paint(QPaintDevice* device)
     painter.setPen(cross);
     painter.drawLine(button.center() + QPointF(-arm, -arm), button.center() + QPointF(arm, arm));
     painter.drawLine(button.center() + QPointF(-arm, arm), button.center() + QPointF(arm, -arm));
+
+    // Qt 6.8 can draw a repainted bar into the window's next buffer without marking it damaged,
+    // so that the compositor goes on showing the old one (inactive, say, after activation). This
+    // paint goes out with the next commit of the window's surface, and so does this damage.
+    auto* native = QGuiApplication::platformNativeInterface();
+    if (auto* wlSurface =
+            static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window())))
+        wl_surface_damage(wlSurface, surface.x(), surface.y(), surface.width(), surface.height());
+}
+
+bool TitleBar::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool focusChange = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    if (watched == window() && focusChange && window()->isExposed()) {
+        update();
+        QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window(), QRegion(QRect(QPoint(), window()->size())));
+    }
+    return QWaylandAbstractDecoration::eventFilter(watched, event);
 }
 
 void TitleBar::drawIconAndTitle(QPainter& painter, const QRect& bar)

@@ -24,6 +24,7 @@ public:
 
 protected:
     void paint(QPaintDevice* device) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QRect surfaceRect() const;
@@ -32,4 +33,5 @@ private:
 
     QStaticText m_title;
     bool m_closePressed = false;
+    bool m_watchingFocus = false;
 };
