@@ -126,12 +126,11 @@ wait "$app" "$weston" 2>/dev/null || true
 app=""
 weston=""
 
-# The second Weston: its output is a window on a larger X screen. Its seat has the keys only while
-# that window has the X focus, and a window that maps while the seat has none stays inactive, its
-# title bar greyed out. So Weston's window is given the focus before the program starts, rather
-# than by the pointer's entry, which can come before Weston has mapped its window. Weston follows
-# the X pointer by the pointer's moves from where it entered that window, so the pointer first
-# enters from outside.
+# The second Weston: its output is a window on a larger X screen. Its seat has the keys while that
+# window has the X focus, which it is given before the program starts, so that the program's window
+# is activated when it maps (the pointer's entry alone gives that window the focus only if Weston
+# has mapped it by then). Weston follows the X pointer by the pointer's moves from where it
+# entered that window, so the pointer first enters from outside.
 start_xvfb 1024x768x24
 start_weston x11-backend.so tumbaris-test-seat
 output_has_focus() {
