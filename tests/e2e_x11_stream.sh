@@ -48,7 +48,7 @@ close_all() {
         local shown_before
         shown_before=$(windows_shown)
         xdotool key Escape
-        poll 2 fewer_windows_than "$shown_before" || true
+        poll 10 fewer_windows_than "$shown_before" || true
     done
     only_main_window
 }
@@ -117,7 +117,7 @@ for ((k = 0; k < events; k++)); do
     fi
     kill -0 "$app" 2>/dev/null || fail "the program ended"
     if [ ${#held[@]} -eq 0 ]; then
-        poll 2 raised || fail "the pressed die shows with every button up"
+        poll 10 raised || fail "the pressed die shows with every button up"
     fi
 done
 
@@ -125,18 +125,18 @@ done
 for b in "${held[@]}"; do xdotool mouseup "$b"; done
 held=()
 close_all || fail "Escape did not close every menu and Help window"
-poll 5 raised || fail "the pressed die shows with every button up"
+poll 10 raised || fail "the pressed die shows with every button up"
 
 # A press that closes the menu goes to the menu, not to the die; held there while the right button
 # clicks the die, then released, it must leave the die raised and rolling.
 log+=("--- menu open; hold left on the die; right click on it; release left")
 xdotool mousemove "$((X + 20))" "$(((Y + C) / 2))" click 1
-poll 5 menu_or_help_open || fail "the Help menu did not open"
+poll 10 menu_or_help_open || fail "the Help menu did not open"
 xdotool mousemove "$((X + 82))" "$((C + 130))" mousedown 1
-poll 5 only_main_window || fail "the press on the die did not close the menu"
+poll 10 only_main_window || fail "the press on the die did not close the menu"
 xdotool click 3 mouseup 1
 close_all || fail "Escape did not close every menu and Help window"
-poll 5 raised || fail "the pressed die shows with every button up after a press closed the menu"
+poll 10 raised || fail "the pressed die shows with every button up after a press closed the menu"
 
 # A left click rolls. A roll may give the name already shown (one time in ten thousand), so the
 # die is clicked again, up to three times in all, until the box changes.
@@ -145,7 +145,7 @@ rolled=no
 for _ in 1 2 3; do
     name_box before
     xdotool mousemove "$((X + 82))" "$((C + 130))" click 1
-    if poll 5 changed; then
+    if poll 10 changed; then
         rolled=yes
         break
     fi

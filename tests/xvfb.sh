@@ -3,18 +3,18 @@
 # Sourced by the tests that need an X screen. start_xvfb starts a private Xvfb and exports its
 # DISPLAY; Xvfb picks a free display number itself and reports it (-displayfd), so tests running
 # in parallel never race for one. start_openbox adds a window manager; stop_xvfb ends both.
-# poll waits for a condition, a tenth of a second at a time, instead of sleeping a fixed time:
-# poll SECONDS COMMAND...  The rest reads the program's windows off the screen.
+# poll waits for a condition instead of sleeping a fixed time: poll SECONDS COMMAND... tries the
+# command every tenth of a second until it succeeds or SECONDS of the clock have passed, however
+# long each try takes, so that a wait that runs out says so well before ctest's own limit. The
+# rest reads the program's windows off the screen.
 
 poll() {
-    local tries=$(($1 * 10))
+    local deadline=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
     shift
-    while [ "$tries" -gt 0 ]; do
-        "$@" && return 0
+    until "$@"; do
+        [ "${EPOCHREALTIME/[.,]/}" -lt "$deadline" ] || return 1
         sleep 0.1
-        tries=$((tries - 1))
     done
-    return 1
 }
 
 _xvfb_pid=""
