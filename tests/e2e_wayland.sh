@@ -52,6 +52,10 @@ screenshot() {
     (cd "$work" && weston-screenshooter) || return 1
     shot=$(ls "$work"/wayland-screenshot-*.png)
 }
+# The screen when a wait ran out, kept in the test's working folder (the build folder), and where.
+keep_screen() {
+    screenshot && cp "$shot" "$PWD/e2e_wayland-$1.png" && echo " (screen kept in $PWD/e2e_wayland-$1.png)"
+}
 client_area() {
     screenshot || return 1
     read -r w h x y <<<"$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' \
@@ -162,8 +166,7 @@ close_button() {
     right=$((left + 385 + 3))
     [ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ]
 }
-poll 60 close_button || { cp "$shot" /tmp/e2e_wayland_failure.png 2>/dev/null
-    fail "no close button (screen saved in /tmp/e2e_wayland_failure.png)"; }
+poll 60 close_button || fail "no close button$(keep_screen close-button)"
 more_buttons=$(dark_pixels "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")
 if [ "$title_bar" = own ]; then
     [ "$more_buttons" -eq 0 ] || fail "the title bar shows more buttons than the close button"
@@ -195,6 +198,19 @@ done
 # leaves it above and with the keys, so that Escape still closes it. The click goes to a point of
 # the frame that the message leaves in sight.
 atspi contacts
+# The main window's title bar says that the window is no longer the active one, as soon as the
+# message takes the keys: its close button is drawn grey, and dark again once the message is gone.
+# (Qt's own bar is left to Qt.) The compositor places the message beside the close button.
+close_ink() {
+    screenshot && convert "$shot" -crop "18x18+$((right - 8 - 18))+$((top + 6))" +repage \
+        -format '%[fx:round(255*minima.r)]' info:
+}
+bar_inactive() { [ "$(close_ink)" -gt 128 ]; }
+bar_active() { [ "$(close_ink)" -lt 64 ]; }
+if [ "$title_bar" = own ]; then
+    poll 20 bar_inactive ||
+        fail "the main window's title bar stays drawn active under the contacts message$(keep_screen inactive)"
+fi
 free_point() {
     screenshot || return 1
     for i in "${!points[@]}"; do
@@ -212,6 +228,10 @@ free_point || fail "the contacts message covers every point of the main window t
 xdotool mousemove $click_at sleep 0.2 click 1 sleep 0.5
 xdotool key Escape
 atspi contacts-closed
+if [ "$title_bar" = own ]; then
+    poll 20 bar_active ||
+        fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen active)"
+fi
 
 xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
 poll 20 sh -c "! kill -0 $app 2>/dev/null" || fail "the close button did not end the program"

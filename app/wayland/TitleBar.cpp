@@ -52,16 +52,17 @@ QRectF TitleBar::closeButtonRect() const
 void TitleBar::paint(QPaintDevice* device)
 {
     // Qt marks the bar for repainting when the compositor activates or deactivates the window,
-    // but draws it only with the window's next frame, which may never come: the window's focus
-    // events, which follow the compositor's word, ask for that frame (see eventFilter()).
-    if (!m_watchingFocus) {
+    // but draws it only with the window's next frame, which may never come: the bar watches the
+    // window's events for a change of its activation (see eventFilter()).
+    if (!m_watchingWindow) {
         window()->installEventFilter(this);
-        m_watchingFocus = true;
+        m_watchingWindow = true;
     }
     const QRect surface = surfaceRect();
     const QPalette palette;
-    // As the compositor has it: the window's activation may reach Qt's focus only later.
+    // As the compositor has it, which Qt's focus may follow earlier or later.
     const bool active = window()->handle()->isActive();
+    m_paintedActive = active;
     const QColor ink =
         palette.color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
     QPainter painter(device);
@@ -95,15 +96,37 @@ void TitleBar::paint(QPaintDevice* device)
         wl_surface_damage(wlSurface, surface.x(), surface.y(), surface.width(), surface.height());
 }
 
+// Qt changes the window's activation as the compositor tells it (by the keyboard's focus, or by
+// the activated state of a configure) and then always sends the window an event: a focus event,
+// once Qt's focus follows, or the state change that every configure brings. Whichever event
+// comes first after a change, the bar is drawn again with the activation as it now stands, in a
+// frame of its own.
 bool TitleBar::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool focusChange = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
-    if (watched == window() && focusChange && window()->isExposed()) {
-        update();
-        QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(
-            window(), QRegion(QRect(QPoint(), window()->size())));
+    if (watched == window() && !m_repaintQueued && window()->handle() &&
+        window()->handle()->isActive() != m_paintedActive) {
+        m_repaintQueued = true;
+        QMetaObject::invokeMethod(this, &TitleBar::repaintWithWindow, Qt::QueuedConnection);
     }
     return QWaylandAbstractDecoration::eventFilter(watched, event);
+}
+
+void TitleBar::repaintWithWindow()
+{
+    m_repaintQueued = false;
+    if (!window() || !window()->isExposed())
+        return; // drawn afresh when shown again
+    update();
+    QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window(), QRegion(QRect(QPoint(), window()->size())));
+    // With nothing new in the window itself, Qt paints the bar into the buffer that the
+    // compositor still holds and then leaves the commit out, as that buffer was committed
+    // before: the compositor would go on showing the old bar. The commit carries the damage
+    // that paint() added.
+    auto* native = QGuiApplication::platformNativeInterface();
+    if (auto* wlSurface =
+            static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window())))
+        wl_surface_commit(wlSurface);
 }
 
 void TitleBar::drawIconAndTitle(QPainter& painter, const QRect& bar)

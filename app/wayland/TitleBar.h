@@ -30,8 +30,11 @@ private:
     QRect surfaceRect() const;
     QRectF closeButtonRect() const;
     void drawIconAndTitle(QPainter& painter, const QRect& bar);
+    void repaintWithWindow();
 
     QStaticText m_title;
     bool m_closePressed = false;
-    bool m_watchingFocus = false;
+    bool m_watchingWindow = false;
+    bool m_paintedActive = false; // the activation that the bar on screen shows
+    bool m_repaintQueued = false;
 };
