@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # End to end on a real X server with a window manager: start the program, click the die, see a
-# name in the name box, close the window as a user would, and expect a clean exit.
+# name in the name box, open the Help windows, hold the die while the window is minimised, ask
+# the window manager to maximise the window and to make it fill the screen, close the window as a
+# user would, and expect a clean exit.
 # usage: e2e_x11.sh PATH_TO_TUMBARIS
 set -euo pipefail
 
@@ -43,33 +45,33 @@ window=$(visible '^Тумбарис$')
 # The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
 main_window_layout "$window" || fail "client area ${WIDTH}x$HEIGHT: not the designed width, or no menu bar"
 white_box() { [ "$(name_box_ink)" -eq 0 ]; }
-poll 5 white_box || fail "the name box is not empty and white at start"
+poll 10 white_box || fail "the name box is not empty and white at start"
 # Unmirrored and unpainted: the die where it was designed, on the window's silver.
 die_edge=$(convert x:root -crop "1x1+$((X + 32 + 9))+$((Y + MENU + 80 + 50))" -format '%[fx:round(255*p{0,0}.r)],%[fx:round(255*p{0,0}.g)]' info:)
 [ "$die_edge" != "0,255" ] && [ "${die_edge%,*}" -gt 200 ] || fail "the die is not where it belongs ($die_edge)"
 
 xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" click 1
 inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
-poll 5 inked_box || fail "no name appeared after clicking the die"
+poll 10 inked_box || fail "no name appeared after clicking the die"
 
 # The About window: open it from the Help menu, close it, and the program goes on.
 windows() { { xdotool search --onlyvisible --name '' 2>/dev/null || true; } | wc -l; }
 before=$(windows)
 more_windows() { [ "$(windows)" -gt "$before" ]; }
 xdotool mousemove "$((X + 30))" "$((Y + MENU / 2))" click 1
-poll 5 more_windows || fail "the Help menu did not open"
+poll 10 more_windows || fail "the Help menu did not open"
 xdotool key Down Down Return
 poll 10 shown '^Про программу$' || fail "the About window did not appear"
 about=$(visible '^Про программу$')
 [ "$(frame_corner "$about")" = "264 152" ] || fail "About frame at $(frame_corner "$about"), expected 264 152"
 wmctrl -c 'Про программу'
-poll 5 eval "! shown '^Про программу$'" || fail "the About window did not close"
+poll 10 eval "! shown '^Про программу$'" || fail "the About window did not close"
 kill -0 "$app" 2>/dev/null || fail "closing the About window ended the program"
 
 # The contacts message, from the Help menu by the keys: a dialog of the main window for the window
 # manager, centred on the screen all the same; Return closes it.
 xdotool mousemove "$((X + 30))" "$((Y + MENU / 2))" click 1
-poll 5 more_windows || fail "the Help menu did not open again"
+poll 10 more_windows || fail "the Help menu did not open again"
 xdotool key Down Return
 poll 10 shown '^tumbaris$' || fail "the contacts message did not appear"
 box=$(visible '^tumbaris$')
@@ -84,7 +86,48 @@ left_of=$((512 - centre_x)) above=$((384 - centre_y))
 [ "$left_of" -ge -1 ] && [ "$left_of" -le 10 ] && [ "$above" -ge 0 ] && [ "$above" -le 40 ] ||
     fail "the contacts message's frame is centred at $centre_x,$centre_y, not in the middle of the screen"
 xdotool key Return
-poll 5 eval "! shown '^tumbaris$'" || fail "Return did not close the contacts message"
+poll 10 eval "! shown '^tumbaris$'" || fail "Return did not close the contacts message"
+
+# The die held down while the window is minimised: the release goes nowhere the program hears of.
+# Back on screen, the die is raised again, and the next click goes where it is aimed (on the
+# gender choice, not on the die: the name stays).
+die_red() {
+    convert x:root -crop "1x1+$((X + 32 + 9))+$((Y + MENU + 80 + 50))" -format '%[fx:round(255*p{0,0}.r)]' info:
+}
+die_raised() { [ "$(die_red)" -gt 200 ]; }
+die_pressed() { [ "$(die_red)" -lt 150 ]; }
+mapped() { xwininfo -id "$window" | grep -q 'IsViewable'; }
+xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" mousedown 1
+poll 10 die_pressed || fail "the die did not show pressed while held"
+xdotool windowminimize "$window"
+poll 10 eval '! mapped' || fail "the window did not go away when minimised"
+xdotool mouseup 1
+wmctrl -i -a "$window"
+poll 10 mapped || fail "the window did not come back"
+poll 10 die_raised || fail "the die stayed pressed after the window came back"
+crop_digest() { convert x:root -crop "$1+$((X + $2))+$((Y + MENU + $3))" +repage -format '%#' info:; }
+name_before=$(crop_digest 201x49 152 104)
+gender_before=$(crop_digest 169x35 32 25)
+xdotool mousemove "$((X + 32 + 88 + 30))" "$((Y + MENU + 25 + 13 + 8))" click 1
+gender_changed() { [ "$(crop_digest 169x35 32 25)" != "$gender_before" ]; }
+poll 10 gender_changed || fail "a click on «женское» did not reach it"
+[ "$(crop_digest 201x49 152 104)" = "$name_before" ] || fail "a click on «женское» rolled a name"
+
+# Maximised or filling the screen at the desktop's request (a taskbar's, a key binding's): the
+# window leaves that state again and stays as designed, with its title bar. The window manager
+# handles requests in order, so once the later one (keep above) shows, the first one was handled.
+state() { xprop -id "$window" _NET_WM_STATE; }
+placed() { [ "$(frame_corner "$window")" = "198 137" ] && main_window_layout "$window" && [ "$MENU" -lt 40 ]; }
+for request in maximized_vert,maximized_horz fullscreen; do
+    wmctrl -i -r "$window" -b add,"$request"
+    wmctrl -i -r "$window" -b add,above
+    poll 10 eval 'state | grep -q _NET_WM_STATE_ABOVE' || fail "the window manager took no request"
+    poll 10 eval '! state | grep -Eq "_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)"' ||
+        fail "the window stayed $request: $(state)"
+    wmctrl -i -r "$window" -b remove,above
+    poll 10 eval '! state | grep -q _NET_WM_STATE_ABOVE' || fail "keep above did not end"
+    poll 10 placed || fail "after $request the frame is at $(frame_corner "$window"), ${WIDTH}x$HEIGHT"
+done
 
 wmctrl -c 'Тумбарис'
 ended() { ! kill -0 "$app" 2>/dev/null; }

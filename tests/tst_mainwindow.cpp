@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AboutWindow.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "ScriptedMainWindow.h"
@@ -17,6 +18,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -245,6 +248,46 @@ private slots:
         QCOMPARE(form->size(), before);
         QCOMPARE(client()->geometry().bottom(),
                  form->height() - 1); // the client area fills the rest
+    }
+
+    // A desktop may maximise or fill the screen with any window (a taskbar, a key binding, a
+    // script); these windows ask to leave that state at once and stay as designed. Minimising is
+    // the desktop's own business.
+    void windowsDeclineMaximisingAndFullScreen_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::addColumn<Qt::WindowState>("kept");
+        QTest::newRow("main, maximised") << false << Qt::WindowMaximized << Qt::WindowNoState;
+        QTest::newRow("main, full screen") << false << Qt::WindowFullScreen << Qt::WindowNoState;
+        QTest::newRow("main, minimised") << false << Qt::WindowMinimized << Qt::WindowMinimized;
+        QTest::newRow("About, maximised") << true << Qt::WindowMaximized << Qt::WindowNoState;
+        QTest::newRow("About, full screen") << true << Qt::WindowFullScreen << Qt::WindowNoState;
+    }
+    void windowsDeclineMaximisingAndFullScreen()
+    {
+        QFETCH(bool, about);
+        QFETCH(Qt::WindowState, state);
+        QFETCH(Qt::WindowState, kept);
+        AboutWindow aboutWindow(form.get());
+        QWidget* window = form.get();
+        if (about) {
+            aboutWindow.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&aboutWindow));
+            window = &aboutWindow;
+        }
+        const QRect designed = window->geometry();
+        // As a window system reports it: the new size first, then the state.
+        QWindow* handle = window->windowHandle();
+        using Delivery = QWindowSystemInterface::SynchronousDelivery;
+        if (state != Qt::WindowMinimized)
+            QWindowSystemInterface::handleGeometryChange<Delivery>(handle,
+                                                                   handle->screen()->geometry());
+        QWindowSystemInterface::handleWindowStateChanged<Delivery>(handle, state);
+        QTRY_COMPARE(window->windowState(), kept);
+        QCOMPARE(window->windowHandle()->windowState(), kept);
+        if (kept == Qt::WindowNoState)
+            QTRY_COMPARE(window->geometry(), designed);
     }
 
     void menuHasHelpWithTwoPlainItems()
@@ -730,6 +773,53 @@ private slots:
         QCOMPARE(source->rolls(), rolls);
         QVERIFY(!child("pressedDie")->isVisible());
         QVERIFY(die->isVisible());
+    }
+
+    // A desktop can take the window away while the die is held, and the release then goes
+    // nowhere the program hears of: the press ends with the window's going, without a roll, and
+    // the next click goes where it is aimed.
+    void windowGoingAwayEndsThePress_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("minimised") << "minimised";
+        QTest::newRow("hidden") << "hidden";
+        QTest::newRow("deactivated") << "deactivated";
+    }
+    void windowGoingAwayEndsThePress()
+    {
+        QFETCH(QString, how);
+        QWidget other;
+        QWindow* window = form->windowHandle();
+        send({Step::Press, Qt::LeftButton, kDieCentre});
+        QVERIFY(child("pressedDie")->isVisible());
+        if (how == "minimised") {
+            form->showMinimized();
+            QTRY_VERIFY(form->isMinimized());
+        } else if (how == "hidden") {
+            form->hide();
+        } else {
+            other.show();
+            other.activateWindow();
+            QTRY_VERIFY(!form->isActiveWindow());
+        }
+        QTRY_VERIFY(!child("pressedDie")->isVisible());
+        form->showNormal();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(!child("pressedDie")->isVisible());
+        QCOMPARE(child<QLabel>("nameDisplay")->text(), QString());
+
+        // The next click lands on what it is aimed at, not on the die.
+        auto* female = child<QRadioButton>("femaleButton");
+        const QPoint onFemale = female->mapTo(form.get(), female->rect().center());
+        QTest::mouseClick(window, Qt::LeftButton, {}, onFemale);
+        QVERIFY(female->isChecked());
+        QCOMPARE(source->rolls(), 0);
+        QCOMPARE(child<QLabel>("nameDisplay")->text(), QString());
+        source->queue(0, 0);
+        clickDie();
+        QCOMPARE(source->rolls(), 1);
+        QVERIFY(!child("pressedDie")->isVisible());
     }
 
     void clickShowsANameOfTheCheckedGender()

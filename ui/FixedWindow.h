@@ -3,14 +3,13 @@
 #pragma once
 
 #include <QPoint>
-#include <QWidget>
+
+class QWidget;
 
 // Gives a fixed-size window the title bar such a window has: the system menu and the close button
 // only. Generated form code drops a top-level window's position, so it is placed here as designed.
-inline void setUpFixedWindow(QWidget* window, Qt::WindowType type, QPoint designedPosition)
-{
-    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
-    window->move(designedPosition);
-}
+//
+// A desktop may still maximise such a window or make it fill the screen (a taskbar, a key binding,
+// a script, a compositor's own policy): the window asks at once to leave that state, and the
+// window system gives it back its size and place. Minimising is left to the desktop.
+void setUpFixedWindow(QWidget* window, Qt::WindowType type, QPoint designedPosition);

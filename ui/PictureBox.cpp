@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -210,13 +211,30 @@ bool PictureBox::eventFilter(QObject* watched, QEvent* event)
     // release, click first.
     if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType())
         QMetaObject::invokeMethod(this, &PictureBox::endPressIfButtonsUp, Qt::QueuedConnection);
+    // A window that is minimised or no longer on screen (another workspace, say) has given up
+    // the pointer: its release goes elsewhere.
+    const bool minimised = event->type() == QEvent::WindowStateChange && watched == window() &&
+                           window()->isMinimized();
+    const bool unexposed = event->type() == QEvent::Expose && watched == window()->windowHandle() &&
+                           !window()->windowHandle()->isExposed();
+    if (m_pressed && (minimised || unexposed))
+        abandonPress();
     return QWidget::eventFilter(watched, event);
 }
 
 bool PictureBox::event(QEvent* event)
 {
-    // Under a modal window the control can hear no release: the press ends here.
-    if (event->type() == QEvent::WindowBlocked && m_pressed)
-        abandonPress();
+    // Under a modal window, in a hidden one or in one that another window took the input from,
+    // the control can hear no release: the press ends here.
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (m_pressed)
+            abandonPress();
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }

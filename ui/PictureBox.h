@@ -20,7 +20,9 @@
 // Qt hands a release to whatever lies under the pointer when the press was not the first button
 // down, swallows the release of a press that closed a popup menu, and gives a window under a
 // modal one no input at all. The control then emits released() all the same, so it is never
-// left pressed with every button up.
+// left pressed with every button up. A press ends too, without a click, when its window is hidden,
+// minimised, taken off the screen or loses the input to another window: the release then goes
+// where the program never hears of it.
 //
 // A picture that lets the mouse through passes every mouse event on to whatever lies beneath: a
 // pressed die drawn over the die must not catch the presses and releases meant for the die.
