@@ -2,15 +2,17 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# End to end on a real X server with a window manager: start the program, click the die, see a
+# End to end on a real X server with a desktop's window manager: start the program, click the die, see a
 # name in the name box, open the Help windows, hold the die while the window is minimised, ask
 # the window manager to maximise the window and to make it fill the screen, close the window as a
 # user would, and expect a clean exit.
-# usage: e2e_x11.sh PATH_TO_TUMBARIS
+# usage: e2e_x11.sh PATH_TO_TUMBARIS [openbox|xfwm4]  (the window manager, openbox by default)
 set -euo pipefail
 
 program=$(realpath "$1")
+wm=${2:-openbox}
 . "$(dirname "$(realpath "$0")")/xvfb.sh"
+[ "$wm" = xfwm4 ] && in_dbus_session "$0" "$@"
 work=$(mktemp -d)
 app=""
 trap end_test EXIT
@@ -20,7 +22,7 @@ fail() {
 }
 
 start_xvfb
-start_openbox || exit 1
+"start_$wm" || exit 1
 
 # A window's frame as the window manager placed it: "LEFT TOP WIDTH HEIGHT".
 frame_geometry() ( # a subshell: X, Y, WIDTH and HEIGHT stay the main window's
@@ -44,6 +46,14 @@ window=$(visible '^Тумбарис$')
 [ "$(frame_corner "$window")" = "198 137" ] || fail "main window frame at $(frame_corner "$window"), expected 198 137"
 # The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
 main_window_layout "$window" || fail "client area ${WIDTH}x$HEIGHT: not the designed width, or no menu bar"
+# The window manager offers closing and no maximising. xfwm4 offers no minimising either, as the
+# window asks; openbox offers that to every window that is no dialog (what else a window manager
+# offers, such as shading, is its own choice).
+allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+declined=_NET_WM_ACTION_MAXIMIZE
+[ "$wm" = xfwm4 ] && declined="$declined|_NET_WM_ACTION_MINIMIZE"
+[[ "$allowed" == *_NET_WM_ACTION_CLOSE* ]] || fail "$wm offers no close: $allowed"
+! grep -Eq "$declined" <<<"$allowed" || fail "$wm offers more than it should: $allowed"
 white_box() { [ "$(name_box_ink)" -eq 0 ]; }
 poll 10 white_box || fail "the name box is not empty and white at start"
 # Unmirrored and unpainted: the die where it was designed, on the window's silver.
@@ -78,12 +88,12 @@ box=$(visible '^tumbaris$')
 [ "$(xprop -id "$box" WM_TRANSIENT_FOR | sed 's/.*# //')" = "$(printf '0x%x' "$window")" ] ||
     fail "the contacts message is no dialog of the main window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
 # Qt centres a parentless dialog on the screen, by its size without the frame, less an allowance
-# for the frame of up to 10 pixels across and 40 down: the frame's centre stands that far left of
-# and above the screen's at most.
+# for the frame of up to 10 pixels across and 45 down (xfwm4's title bar is 29 pixels high): the
+# frame's centre stands that far left of and above the screen's at most.
 read -r frame_x frame_y frame_width frame_height <<<"$(frame_geometry "$box")"
 centre_x=$((frame_x + frame_width / 2)) centre_y=$((frame_y + frame_height / 2))
 left_of=$((512 - centre_x)) above=$((384 - centre_y))
-[ "$left_of" -ge -1 ] && [ "$left_of" -le 10 ] && [ "$above" -ge 0 ] && [ "$above" -le 40 ] ||
+[ "$left_of" -ge -1 ] && [ "$left_of" -le 10 ] && [ "$above" -ge 0 ] && [ "$above" -le 45 ] ||
     fail "the contacts message's frame is centred at $centre_x,$centre_y, not in the middle of the screen"
 xdotool key Return
 poll 10 eval "! shown '^tumbaris$'" || fail "Return did not close the contacts message"

@@ -41,6 +41,16 @@ start_openbox() {
     poll 10 test -e "$_xvfb_dir/wm-ready" || { echo "FAIL: openbox did not start" >&2; return 1; }
 }
 
+# xfwm4, Xfce's window manager, on that screen, without its compositor (Xvfb has no GL); it keeps
+# its settings in xfconf, which it reaches on the session bus, so it runs inside in_dbus_session.
+# Ready once it has claimed the screen as the window manager.
+start_xfwm4() {
+    xfwm4 --compositor=off --sm-client-disable >"$_xvfb_dir/wm.log" 2>&1 &
+    _wm_pid=$!
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    poll 10 wm_ready || { echo "FAIL: xfwm4 did not start" >&2; cat "$_xvfb_dir/wm.log" >&2; return 1; }
+}
+
 stop_xvfb() {
     [ -n "$_wm_pid" ] && kill "$_wm_pid" 2>/dev/null
     _wm_pid=""
