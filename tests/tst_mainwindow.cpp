@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+#include <tuple>
 
 namespace {
 
@@ -284,10 +285,13 @@ private slots:
             QWindowSystemInterface::handleGeometryChange<Delivery>(handle,
                                                                    handle->screen()->geometry());
         QWindowSystemInterface::handleWindowStateChanged<Delivery>(handle, state);
-        QTRY_COMPARE(window->windowState(), kept);
+        std::ignore =
+            QTest::qWaitFor([&] { return window->windowState() == kept; }); // then says how
+        QCOMPARE(window->windowState(), kept);
         QCOMPARE(window->windowHandle()->windowState(), kept);
         if (kept == Qt::WindowNoState)
-            QTRY_COMPARE(window->geometry(), designed);
+            std::ignore = QTest::qWaitFor([&] { return window->geometry() == designed; });
+        QCOMPARE(window->geometry(), designed);
     }
 
     void menuHasHelpWithTwoPlainItems()
@@ -794,15 +798,15 @@ private slots:
         QVERIFY(child("pressedDie")->isVisible());
         if (how == "minimised") {
             form->showMinimized();
-            QTRY_VERIFY(form->isMinimized());
+            QVERIFY(QTest::qWaitFor([&] { return form->isMinimized(); }));
         } else if (how == "hidden") {
             form->hide();
         } else {
             other.show();
             other.activateWindow();
-            QTRY_VERIFY(!form->isActiveWindow());
+            QVERIFY(QTest::qWaitFor([&] { return !form->isActiveWindow(); }));
         }
-        QTRY_VERIFY(!child("pressedDie")->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !child("pressedDie")->isVisible(); }));
         form->showNormal();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
