@@ -2,26 +2,30 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The program as a native Wayland client on a real compositor: Weston's headless backend on a
-# socket and runtime folder of this test's own, in a private D-Bus session with the accessibility
-# bus. Checks what the program tells the compositor (application id, title, a fixed size), rolls
-# a male and a female name and opens the modal About window as a screen reader would, and reads
-# the name box off Weston's own screenshot. The headless backend has no input devices, so the
-# windows are then closed as a user closes them on a second Weston with a seat: its X11 backend on
-# a virtual X screen, driven by xdotool. Closing the main window ends the program with exit code 0.
-# usage: e2e_wayland.sh PATH_TO_TUMBARIS own|qt  (the title bar: the program's own plugin, or a
-# build without it, where Qt's title bar is drawn)
+# The program as a native Wayland client on a real compositor, in a private D-Bus session with the
+# accessibility bus, and a runtime folder of this test's own. With Weston, first on its headless
+# backend: checks what the program tells the compositor (application id, title, a fixed size),
+# rolls a male and a female name and opens the modal About window as a screen reader would, and
+# reads the name box off Weston's own screenshot. Then, with a seat, on a compositor whose output
+# is a window on a virtual X screen, driven by xdotool (Weston's X11 backend, or GNOME's mutter
+# nested): the title bar, the Help windows, the title bar's activation, and the close button,
+# which ends the program with exit code 0. Standard error stays empty throughout.
+# usage: e2e_wayland.sh PATH_TO_TUMBARIS own|qt [weston|mutter]  (the title bar: the program's own
+# plugin, or a build without it, where Qt's title bar is drawn; the compositor, Weston by default)
 set -euo pipefail
 program=$(realpath "$1")
 title_bar=${2:-own}
+compositor=${3:-weston}
 here=$(dirname "$(realpath "$0")")
 . "$here/xvfb.sh"
 in_dbus_session "$0" "$@"
 work=$(mktemp -d)
 weston=""
+mutter=""
 app=""
 cleanup() {
     [ -n "$weston" ] && kill "$weston" 2>/dev/null
+    [ -n "$mutter" ] && kill "$mutter" 2>/dev/null
     end_test
 }
 trap cleanup EXIT
@@ -79,79 +83,98 @@ no_news() {
 # beside the program, Qt could see its owner appear while still looking the name up, and warn.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null || fail "no accessibility bus"
-start_weston headless-backend.so tumbaris-test
-unset DISPLAY
-export QT_QPA_PLATFORM=wayland
-
-# What the program asks of the compositor, from the protocol itself (libwayland names an object
-# interface@id before 1.23, interface#id since).
-WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
-probe=$!
-# The window's first frame is committed once its size limits are settled.
-last_request() { grep -o "$1([0-9]*, [0-9]*)" "$work/protocol.log" | tail -n 1 | tr -dc '0-9,'; }
-committed() { grep -q 'wl_surface[@#][0-9]*\.commit()' "$work/protocol.log" && grep -q 'set_max_size' "$work/protocol.log"; }
-fixed_size() {
-    min=$(last_request set_min_size)
-    max=$(last_request set_max_size)
-    [ -n "$min" ] && [ "$min" = "$max" ]
-}
-protocol_tail() { tail -n 20 "$work/protocol.log" | sed 's/^/  protocol: /' >&2; }
-poll 30 committed || { protocol_tail; fail "the program set up no window"; }
-poll 10 fixed_size || fail "not a fixed size: minimum ${min:-none}, maximum ${max:-none}"
-kill "$probe"
-wait "$probe" 2>/dev/null || true
-grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org\.tumbaris\.Tumbaris")' "$work/protocol.log" ||
-    fail "the application id is not org.tumbaris.Tumbaris"
-grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Тумбарис")' "$work/protocol.log" || fail "title"
-
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-"$program" 2>"$work/stderr.log" &
-app=$!
-atspi roll
+if [ "$compositor" = weston ]; then
+    start_weston headless-backend.so tumbaris-test
+    unset DISPLAY
+    export QT_QPA_PLATFORM=wayland
 
-# The name box on the screenshot: white, with a name inked into it, at 152,104 in the client area.
-name_on_screenshot() {
-    client_area || return 1
-    local box="201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))"
-    ink=$(dark_pixels "$box")
-    paper=$(convert "$shot" -crop "$box" +repage -fill black +opaque white -fill white \
-        -opaque white -format '%[fx:round(mean*w*h)]' info:)
-    [ "$ink" -gt 40 ] && [ "$paper" -gt 6000 ]
-}
-poll 20 name_on_screenshot ||
-    fail "no name on white in the name box (${ink:-no} dark, ${paper:-no} white pixels)"
+    # What the program asks of the compositor, from the protocol itself (libwayland names an object
+    # interface@id before 1.23, interface#id since).
+    WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
+    probe=$!
+    # The window's first frame is committed once its size limits are settled.
+    last_request() { grep -o "$1([0-9]*, [0-9]*)" "$work/protocol.log" | tail -n 1 | tr -dc '0-9,'; }
+    committed() { grep -q 'wl_surface[@#][0-9]*\.commit()' "$work/protocol.log" && grep -q 'set_max_size' "$work/protocol.log"; }
+    fixed_size() {
+        min=$(last_request set_min_size)
+        max=$(last_request set_max_size)
+        [ -n "$min" ] && [ "$min" = "$max" ]
+    }
+    protocol_tail() { tail -n 20 "$work/protocol.log" | sed 's/^/  protocol: /' >&2; }
+    poll 30 committed || { protocol_tail; fail "the program set up no window"; }
+    poll 10 fixed_size || fail "not a fixed size: minimum ${min:-none}, maximum ${max:-none}"
+    kill "$probe"
+    wait "$probe" 2>/dev/null || true
+    grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org\.tumbaris\.Tumbaris")' "$work/protocol.log" ||
+        fail "the application id is not org.tumbaris.Tumbaris"
+    grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Тумбарис")' "$work/protocol.log" || fail "title"
 
-atspi about
-kill -0 "$app" 2>/dev/null || fail "the program ended"
-no_news "$work/stderr.log"
-echo "on Weston: application id, title, fixed size, rolls, the modal About window, the name box"
-kill "$app" "$weston"
-wait "$app" "$weston" 2>/dev/null || true
-app=""
-weston=""
+    "$program" 2>"$work/stderr.log" &
+    app=$!
+    atspi roll
 
-# The second Weston: its output is a window on a larger X screen. Its seat has the keys while that
-# window has the X focus, which it is given before the program starts, so that the program's window
-# is activated when it maps (the pointer's entry alone gives that window the focus only if Weston
-# has mapped it by then). Weston follows the X pointer by the pointer's moves from where it
-# entered that window, so the pointer first enters from outside.
+    # The name box on the screenshot: white, with a name inked into it, at 152,104 in the client area.
+    name_on_screenshot() {
+        client_area || return 1
+        local box="201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))"
+        ink=$(dark_pixels "$box")
+        paper=$(convert "$shot" -crop "$box" +repage -fill black +opaque white -fill white \
+            -opaque white -format '%[fx:round(mean*w*h)]' info:)
+        [ "$ink" -gt 40 ] && [ "$paper" -gt 6000 ]
+    }
+    poll 20 name_on_screenshot ||
+        fail "no name on white in the name box (${ink:-no} dark, ${paper:-no} white pixels)"
+
+    atspi about
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    no_news "$work/stderr.log"
+    echo "on Weston: application id, title, fixed size, rolls, the modal About window, the name box"
+    kill "$app" "$weston"
+    wait "$app" "$weston" 2>/dev/null || true
+    app=""
+    weston=""
+fi
+
+# With a seat: the compositor's output is a window on a larger X screen. Its seat has the keys
+# while that window has the X focus, which it is given before the program starts, so that the
+# program's window is activated when it maps (the pointer's entry alone gives that window the focus
+# only if the compositor has mapped it by then). The compositor follows the X pointer by the
+# pointer's moves from where it entered that window, so the pointer first enters from outside.
 start_xvfb 1024x768x24
-start_weston x11-backend.so tumbaris-test-seat
+if [ "$compositor" = weston ]; then
+    start_weston x11-backend.so tumbaris-test-seat
+    output_window() {
+        sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$work/weston-$WAYLAND_DISPLAY.log"
+    }
+else
+    # GNOME's compositor, nested, with no X server of its own (the program is a Wayland client).
+    mutter --nested --wayland --no-x11 --wayland-display=tumbaris-test-mutter \
+        >"$work/mutter.log" 2>&1 &
+    mutter=$!
+    poll 20 test -S "$XDG_RUNTIME_DIR/tumbaris-test-mutter" || fail "mutter did not start"
+    export WAYLAND_DISPLAY=tumbaris-test-mutter QT_QPA_PLATFORM=wayland
+    output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
+    # Its screenshot: the X screen, on which its output is a window.
+    screenshot() {
+        shot=$work/screen.png
+        import -window root "$shot" 2>/dev/null
+    }
+fi
 output_has_focus() {
     local output
-    output=$(sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' \
-        "$work/weston-$WAYLAND_DISPLAY.log")
+    output=$(output_window)
     [ -n "$output" ] && xdotool windowfocus "$output" 2>/dev/null &&
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$output" ]
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$((output))" ]
 }
-poll 10 output_has_focus || fail "Weston's window did not take the X focus"
+poll 10 output_has_focus || fail "the compositor's window did not take the X focus"
 xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
 env -u DISPLAY "$program" 2>"$work/stderr.log" &
 app=$!
 
 # The main window's title bar: 30 pixels high above the menu bar, with the close button 8 pixels
 # in from the right edge of a 3-pixel border. The window's top is the first row above the client
-# area that is no longer the background.
+# area that is no longer the compositor's dark background.
 poll 30 client_area || fail "the main window is not on the screen with a seat"
 
 # The program draws this title bar itself: a close button, and nothing where Qt's own bar has
@@ -161,8 +184,8 @@ poll 30 client_area || fail "the main window is not on the screen with a seat"
 close_button() {
     client_area || return 1
     left=$((x + w - 385))
-    top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage txt:- |
-        awk '/#203040/ { sub(/:.*/, ""); split($0, at, ","); last = at[2] } END { print last + 1 }')
+    top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage -colorspace Gray \
+        txt:- | awk -F'[,:( ]+' 'NR > 1 && $3 < 128 { last = $2 } END { print last + 1 }')
     right=$((left + 385 + 3))
     [ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ]
 }
@@ -222,10 +245,14 @@ free_point() {
     done
     return 1
 }
-click_at=""
-free_point || fail "the contacts message covers every point of the main window to click"
-# shellcheck disable=SC2086
-xdotool mousemove $click_at sleep 0.2 click 1 sleep 0.5
+# mutter on its own, without GNOME Shell (which keeps a modal dialog on its window), gives the keys
+# to whichever window is clicked: there the message is closed while it has them.
+if [ "$compositor" = weston ]; then
+    click_at=""
+    free_point || fail "the contacts message covers every point of the main window to click"
+    # shellcheck disable=SC2086
+    xdotool mousemove $click_at sleep 0.2 click 1 sleep 0.5
+fi
 xdotool key Escape
 atspi contacts-closed
 if [ "$title_bar" = own ]; then
@@ -240,5 +267,5 @@ wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
 no_news "$work/stderr.log"
-echo "on Weston with a seat: the title bar, the About window closed and shown again, the" \
+echo "on $compositor with a seat: the title bar, the About window closed and shown again, the" \
     "contacts message kept above the main window, the close button ending the program with 0"
