@@ -3,16 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # End to end on a real X server with a desktop's window manager: start the program, click the die, see a
-# name in the name box, open the Help windows, hold the die while the window is minimised, ask
+# name in the name box, open the Help windows, hold the die while the window goes away, ask
 # the window manager to maximise the window and to make it fill the screen, close the window as a
 # user would, and expect a clean exit.
-# usage: e2e_x11.sh PATH_TO_TUMBARIS [openbox|xfwm4]  (the window manager, openbox by default)
+# usage: e2e_x11.sh PATH_TO_TUMBARIS [openbox|xfwm4|mutter]  (the window manager, openbox by default)
 set -euo pipefail
 
 program=$(realpath "$1")
 wm=${2:-openbox}
 . "$(dirname "$(realpath "$0")")/xvfb.sh"
-[ "$wm" = xfwm4 ] && in_dbus_session "$0" "$@"
+[ "$wm" != openbox ] && in_dbus_session "$0" "$@"
 work=$(mktemp -d)
 app=""
 trap end_test EXIT
@@ -46,12 +46,12 @@ window=$(visible '^Тумбарис$')
 [ "$(frame_corner "$window")" = "198 137" ] || fail "main window frame at $(frame_corner "$window"), expected 198 137"
 # The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
 main_window_layout "$window" || fail "client area ${WIDTH}x$HEIGHT: not the designed width, or no menu bar"
-# The window manager offers closing and no maximising. xfwm4 offers no minimising either, as the
-# window asks; openbox offers that to every window that is no dialog (what else a window manager
-# offers, such as shading, is its own choice).
+# The window manager offers closing and no maximising. xfwm4 and mutter offer no minimising
+# either, as the window asks; openbox offers that to every window that is no dialog (what else a
+# window manager offers, such as shading, is its own choice).
 allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 declined=_NET_WM_ACTION_MAXIMIZE
-[ "$wm" = xfwm4 ] && declined="$declined|_NET_WM_ACTION_MINIMIZE"
+[ "$wm" != openbox ] && declined="$declined|_NET_WM_ACTION_MINIMIZE"
 [[ "$allowed" == *_NET_WM_ACTION_CLOSE* ]] || fail "$wm offers no close: $allowed"
 ! grep -Eq "$declined" <<<"$allowed" || fail "$wm offers more than it should: $allowed"
 white_box() { [ "$(name_box_ink)" -eq 0 ]; }
@@ -89,39 +89,45 @@ box=$(visible '^tumbaris$')
     fail "the contacts message is no dialog of the main window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
 # Qt centres a parentless dialog on the screen, by its size without the frame, less an allowance
 # for the frame of up to 10 pixels across and 45 down (xfwm4's title bar is 29 pixels high): the
-# frame's centre stands that far left of and above the screen's at most.
+# frame's centre stands that far left of and above the screen's at most. mutter, whose title bar
+# is 37 pixels high, sets it up to 64 above.
 read -r frame_x frame_y frame_width frame_height <<<"$(frame_geometry "$box")"
 centre_x=$((frame_x + frame_width / 2)) centre_y=$((frame_y + frame_height / 2))
 left_of=$((512 - centre_x)) above=$((384 - centre_y))
-[ "$left_of" -ge -1 ] && [ "$left_of" -le 10 ] && [ "$above" -ge 0 ] && [ "$above" -le 45 ] ||
+most_above=45
+[ "$wm" = mutter ] && most_above=64
+[ "$left_of" -ge -1 ] && [ "$left_of" -le 10 ] && [ "$above" -ge 0 ] && [ "$above" -le "$most_above" ] ||
     fail "the contacts message's frame is centred at $centre_x,$centre_y, not in the middle of the screen"
 xdotool key Return
 poll 10 eval "! shown '^tumbaris$'" || fail "Return did not close the contacts message"
 
 # The die held down while the window is minimised: the release goes nowhere the program hears of.
 # Back on screen, the die is raised again, and the next click goes where it is aimed (on the
-# gender choice, not on the die: the name stays).
-die_red() {
-    convert x:root -crop "1x1+$((X + 32 + 9))+$((Y + MENU + 80 + 50))" -format '%[fx:round(255*p{0,0}.r)]' info:
-}
-die_raised() { [ "$(die_red)" -gt 200 ]; }
-die_pressed() { [ "$(die_red)" -lt 150 ]; }
-mapped() { xwininfo -id "$window" | grep -q 'IsViewable'; }
-xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" mousedown 1
-poll 10 die_pressed || fail "the die did not show pressed while held"
-xdotool windowminimize "$window"
-poll 10 eval '! mapped' || fail "the window did not go away when minimised"
-xdotool mouseup 1
-wmctrl -i -a "$window"
-poll 10 mapped || fail "the window did not come back"
-poll 10 die_raised || fail "the die stayed pressed after the window came back"
-crop_digest() { convert x:root -crop "$1+$((X + $2))+$((Y + MENU + $3))" +repage -format '%#' info:; }
-name_before=$(crop_digest 201x49 152 104)
-gender_before=$(crop_digest 169x35 32 25)
-xdotool mousemove "$((X + 32 + 88 + 30))" "$((Y + MENU + 25 + 13 + 8))" click 1
-gender_changed() { [ "$(crop_digest 169x35 32 25)" != "$gender_before" ]; }
-poll 10 gender_changed || fail "a click on «женское» did not reach it"
-[ "$(crop_digest 201x49 152 104)" = "$name_before" ] || fail "a click on «женское» rolled a name"
+# gender choice, not on the die: the name stays). mutter minimises no window that asks for no
+# minimise button, and here took no request to switch workspaces while the button was held.
+if [ "$wm" != mutter ]; then
+    die_red() {
+        convert x:root -crop "1x1+$((X + 32 + 9))+$((Y + MENU + 80 + 50))" -format '%[fx:round(255*p{0,0}.r)]' info:
+    }
+    die_raised() { [ "$(die_red)" -gt 200 ]; }
+    die_pressed() { [ "$(die_red)" -lt 150 ]; }
+    mapped() { xwininfo -id "$window" | grep -q 'IsViewable'; }
+    xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" mousedown 1
+    poll 10 die_pressed || fail "the die did not show pressed while held"
+    xdotool windowminimize "$window"
+    poll 10 eval '! mapped' || fail "the window did not go away when minimised"
+    xdotool mouseup 1
+    wmctrl -i -a "$window"
+    poll 10 mapped || fail "the window did not come back"
+    poll 10 die_raised || fail "the die stayed pressed after the window came back"
+    crop_digest() { convert x:root -crop "$1+$((X + $2))+$((Y + MENU + $3))" +repage -format '%#' info:; }
+    name_before=$(crop_digest 201x49 152 104)
+    gender_before=$(crop_digest 169x35 32 25)
+    xdotool mousemove "$((X + 32 + 88 + 30))" "$((Y + MENU + 25 + 13 + 8))" click 1
+    gender_changed() { [ "$(crop_digest 169x35 32 25)" != "$gender_before" ]; }
+    poll 10 gender_changed || fail "a click on «женское» did not reach it"
+    [ "$(crop_digest 201x49 152 104)" = "$name_before" ] || fail "a click on «женское» rolled a name"
+fi
 
 # Maximised or filling the screen at the desktop's request (a taskbar's, a key binding's): the
 # window leaves that state again and stays as designed, with its title bar. The window manager

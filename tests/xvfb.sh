@@ -41,15 +41,18 @@ start_openbox() {
     poll 10 test -e "$_xvfb_dir/wm-ready" || { echo "FAIL: openbox did not start" >&2; return 1; }
 }
 
-# xfwm4, Xfce's window manager, on that screen, without its compositor (Xvfb has no GL); it keeps
-# its settings in xfconf, which it reaches on the session bus, so it runs inside in_dbus_session.
-# Ready once it has claimed the screen as the window manager.
-start_xfwm4() {
-    xfwm4 --compositor=off --sm-client-disable >"$_xvfb_dir/wm.log" 2>&1 &
+# The window managers of two desktops on that screen, inside in_dbus_session, since both reach
+# their settings on the session bus: Xfce's xfwm4, without its compositor (Xvfb has no GL), and
+# GNOME's mutter as the window manager of an X session. Each is ready once it has claimed the
+# screen.
+_start_desktop_wm() {
+    "$@" >"$_xvfb_dir/wm.log" 2>&1 &
     _wm_pid=$!
     wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    poll 10 wm_ready || { echo "FAIL: xfwm4 did not start" >&2; cat "$_xvfb_dir/wm.log" >&2; return 1; }
+    poll 20 wm_ready || { echo "FAIL: $1 did not start" >&2; cat "$_xvfb_dir/wm.log" >&2; return 1; }
 }
+start_xfwm4() { _start_desktop_wm xfwm4 --compositor=off --sm-client-disable; }
+start_mutter() { _start_desktop_wm mutter --x11 --replace; }
 
 stop_xvfb() {
     [ -n "$_wm_pid" ] && kill "$_wm_pid" 2>/dev/null
