@@ -185,7 +185,7 @@ close_button() {
     client_area || return 1
     left=$((x + w - 385))
     top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage -colorspace Gray \
-        txt:- | awk -F'[,:( ]+' 'NR > 1 && $3 < 128 { last = $2 } END { print last + 1 }')
+        -depth 8 txt:- | awk -F'[,:]' '/  #[0-7]/ { last = $2 } END { print last + 1 }')
     right=$((left + 385 + 3))
     [ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ]
 }
