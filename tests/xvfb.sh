@@ -21,8 +21,10 @@ _xvfb_pid=""
 _xvfb_dir=""
 start_xvfb() {
     _xvfb_dir=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$_xvfb_dir/display" \
-        >"$_xvfb_dir/log" 2>&1 &
+    # A key held down for a moment stays one key press however slow the machine is: autorepeat
+    # only after a minute.
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -ardelay 60000 \
+        3>"$_xvfb_dir/display" >"$_xvfb_dir/log" 2>&1 &
     _xvfb_pid=$!
     if ! poll 10 test -s "$_xvfb_dir/display"; then
         echo "FAIL: Xvfb did not start" >&2
