@@ -4,7 +4,13 @@
 #include "MainWindow.h"
 #include "Startup.h"
 
+#ifdef TUMBARIS_WAYLAND_TITLE_BAR
+#include "wayland/TitleBarActivation.h"
+#endif
+
 #include <QDir>
+#include <QLoggingCategory>
+#include <QWindow>
 
 namespace {
 
@@ -20,6 +26,26 @@ bool chooseOwnWaylandTitleBar()
     qputenv("QT_WAYLAND_DECORATION", "tumbaris");
     return true;
 }
+
+// Each window is repainted whole when the title bar says that its activation changed, so that the
+// new bar reaches the compositor in a new buffer (see TitleBarActivation.h).
+class TitleBarRepainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+                kTitleBarActivationProperty) {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->windowHandle() == watched)
+                    window->repaint();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The plugin lives in the program's own folder of plugins, found from the program's folder.
 void addOwnPluginFolders()
@@ -42,6 +68,10 @@ int main(int argc, char** argv)
     // (-style, -stylesheet, -reverse ...) change nothing. Its environment variables still work.
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    // The program takes no text input, yet Qt's Wayland plugin warns about the compositor's text
+    // input whenever a window closes under GNOME ("Got leave event for surface 0x0"). Those
+    // warnings stay out of standard error; QT_LOGGING_RULES still turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
 #ifdef TUMBARIS_WAYLAND_TITLE_BAR
     const bool ownTitleBar = chooseOwnWaylandTitleBar();
 #endif
@@ -53,8 +83,10 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBARIS_APP_ID));
 #ifdef TUMBARIS_WAYLAND_TITLE_BAR
     // Decorations are loaded with the first window, after this.
-    if (ownTitleBar && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (ownTitleBar && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         addOwnPluginFolders();
+        app.installEventFilter(new TitleBarRepainter(&app));
+    }
 #endif
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutes();

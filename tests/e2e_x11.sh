@@ -27,13 +27,24 @@ start_xvfb
 # A window's frame as the window manager placed it: "LEFT TOP WIDTH HEIGHT".
 frame_geometry() ( # a subshell: X, Y, WIDTH and HEIGHT stay the main window's
     window_geometry "$1"
-    read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    [[ "$extents" == *=* ]] || return 1 # not stated yet
+    read -r left right top bottom <<<"$(sed 's/.*= //; s/,//g' <<<"$extents")"
     echo "$((X - left)) $((Y - top)) $((left + WIDTH + right)) $((top + HEIGHT + bottom))"
 )
 frame_corner() { frame_geometry "$1" | cut -d' ' -f1,2; }
 
-# The first shown window of that title, or nothing; whether there is one.
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+# The program's first shown window of that title, or nothing; whether there is one. (mutter 48
+# gives each frame a window of its own, with the same title.)
+visible() {
+    local candidate
+    for candidate in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        if xprop -id "$candidate" WM_CLASS 2>/dev/null | grep -q '"tumbaris"'; then
+            echo "$candidate"
+            return
+        fi
+    done
+}
 shown() { [ -n "$(visible "$1")" ]; }
 
 # No arguments reach Qt: these would mirror the window and paint it over if they did.
@@ -43,7 +54,10 @@ app=$!
 poll 20 shown '^Тумбарис$' || fail "the main window did not appear"
 window=$(visible '^Тумбарис$')
 [ "$(xdotool getwindowname "$window")" = "Тумбарис" ] || fail "title: $(xdotool getwindowname "$window")"
-[ "$(frame_corner "$window")" = "198 137" ] || fail "main window frame at $(frame_corner "$window"), expected 198 137"
+# The window manager may state the frame's extents a moment after the window shows (mutter 48).
+framed_at() { [ "$(frame_corner "$1")" = "$2" ]; }
+poll 10 framed_at "$window" "198 137" ||
+    fail "main window frame at $(frame_corner "$window"), expected 198 137"
 # The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
 main_window_layout "$window" || fail "client area ${WIDTH}x$HEIGHT: not the designed width, or no menu bar"
 # The window manager offers closing and no maximising. xfwm4 and mutter offer no minimising
@@ -73,7 +87,7 @@ poll 10 more_windows || fail "the Help menu did not open"
 xdotool key Down Down Return
 poll 10 shown '^Про программу$' || fail "the About window did not appear"
 about=$(visible '^Про программу$')
-[ "$(frame_corner "$about")" = "264 152" ] || fail "About frame at $(frame_corner "$about"), expected 264 152"
+poll 10 framed_at "$about" "264 152" || fail "About frame at $(frame_corner "$about"), expected 264 152"
 wmctrl -c 'Про программу'
 poll 10 eval "! shown '^Про программу$'" || fail "the About window did not close"
 kill -0 "$app" 2>/dev/null || fail "closing the About window ended the program"

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleBar.h"
 
+#include "TitleBarActivation.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -117,12 +119,12 @@ void TitleBar::repaintWithWindow()
     if (!window() || !window()->isExposed())
         return; // drawn afresh when shown again
     update();
+    window()->setProperty(kTitleBarActivationProperty, window()->handle()->isActive());
     QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(
         window(), QRegion(QRect(QPoint(), window()->size())));
-    // With nothing new in the window itself, Qt paints the bar into the buffer that the
+    // Where nothing repainted the window itself, Qt paints the bar into the buffer that the
     // compositor still holds and then leaves the commit out, as that buffer was committed
-    // before: the compositor would go on showing the old bar. The commit carries the damage
-    // that paint() added.
+    // before: the commit carries the damage that paint() added.
     auto* native = QGuiApplication::platformNativeInterface();
     if (auto* wlSurface =
             static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window())))
