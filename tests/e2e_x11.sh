@@ -61,8 +61,8 @@ poll 10 framed_at "$window" "198 137" ||
 # The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
 main_window_layout "$window" || fail "client area ${WIDTH}x$HEIGHT: not the designed width, or no menu bar"
 # The window manager offers closing and no maximising. xfwm4 and mutter offer no minimising
-# either, as the window asks; openbox offers that to every window that is no dialog (what else a
-# window manager offers, such as shading, is its own choice).
+# either, as the window asks; openbox offers it all the same (what else a window manager offers,
+# such as shading, is its own choice).
 allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 declined=_NET_WM_ACTION_MAXIMIZE
 [ "$wm" != openbox ] && declined="$declined|_NET_WM_ACTION_MINIMIZE"
