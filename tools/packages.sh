@@ -16,10 +16,13 @@ if [ "$DEBIAN_RELEASE" = 12 ]; then
     LIBERATION2_PACKAGE=fonts-liberation2
     LIBERATION2_DIR=/usr/share/fonts/truetype/liberation2
     WAYLAND_PRIVATE_PACKAGES=""
+    DESKTOP_TEST_PACKAGES=""
 else
     LIBERATION2_PACKAGE=fonts-liberation
     LIBERATION2_DIR=/usr/share/fonts/truetype/liberation
     WAYLAND_PRIVATE_PACKAGES=qt6-wayland-private-dev
+    # labwc, with grim for its screen and wlrctl for its windows, from Debian 13 on.
+    DESKTOP_TEST_PACKAGES="labwc grim wlrctl"
 fi
 
 # The program's build dependencies are debian/control's Build-Depends (ensure_build_depends below);
@@ -27,7 +30,8 @@ fi
 RUN_PACKAGES="qt6-qpa-plugins qt6-wayland qt6-translations-l10n $LIBERATION2_PACKAGE fonts-dejavu-core"
 TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox xfwm4 mutter wmctrl imagemagick desktop-file-utils
     appstream dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston
-    orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins"
+    orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
+    $DESKTOP_TEST_PACKAGES"
 
 # Installing goes through sudo unless this is root already.
 SUDO=""
