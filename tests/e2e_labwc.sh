@@ -14,13 +14,9 @@ here=$(dirname "$(realpath "$0")")
 . "$here/xvfb.sh"
 in_dbus_session "$0" "$@"
 work=$(mktemp -d)
-labwc=""
+server="" # labwc
 app=""
-cleanup() {
-    [ -n "$labwc" ] && kill "$labwc" 2>/dev/null
-    end_test
-}
-trap cleanup EXIT
+trap end_test EXIT
 fail() {
     echo "FAIL: $*" >&2
     tail -n 20 "$work/protocol.log" 2>/dev/null | sed 's/^/  protocol: /' >&2
@@ -30,7 +26,7 @@ fail() {
 # labwc with its defaults (an empty folder of settings), on a virtual output of 1280 × 720.
 XDG_CONFIG_HOME=$work WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     WLR_HEADLESS_OUTPUTS=1 labwc >"$work/labwc.log" 2>&1 &
-labwc=$!
+server=$!
 socket() { ls "$XDG_RUNTIME_DIR" | grep -x 'wayland-[0-9]*' | head -n 1; }
 poll 20 eval 'test -n "$(socket)"' || fail "labwc did not start"
 WAYLAND_DISPLAY=$(socket)

@@ -20,15 +20,9 @@ here=$(dirname "$(realpath "$0")")
 . "$here/xvfb.sh"
 in_dbus_session "$0" "$@"
 work=$(mktemp -d)
-weston=""
-mutter=""
+server="" # the compositor
 app=""
-cleanup() {
-    [ -n "$weston" ] && kill "$weston" 2>/dev/null
-    [ -n "$mutter" ] && kill "$mutter" 2>/dev/null
-    end_test
-}
-trap cleanup EXIT
+trap end_test EXIT
 fail() {
     echo "FAIL: $*" >&2
     [ -s "$work/stderr.log" ] && sed 's/^/  program: /' "$work/stderr.log" >&2
@@ -42,7 +36,7 @@ printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff203040\npanel-positio
 start_weston() {
     weston --backend="$1" --use-pixman --width=800 --height=600 --debug --socket="$2" \
         --config="$work/weston.ini" --log="$work/weston-$2.log" 2>/dev/null &
-    weston=$!
+    server=$!
     poll 10 test -S "$XDG_RUNTIME_DIR/$2" || fail "weston ($1) did not start"
     export WAYLAND_DISPLAY=$2
 }
@@ -130,10 +124,10 @@ if [ "$compositor" = weston ]; then
     kill -0 "$app" 2>/dev/null || fail "the program ended"
     no_news "$work/stderr.log"
     echo "on Weston: application id, title, fixed size, rolls, the modal About window, the name box"
-    kill "$app" "$weston"
-    wait "$app" "$weston" 2>/dev/null || true
+    kill "$app" "$server"
+    wait "$app" "$server" 2>/dev/null || true
     app=""
-    weston=""
+    server=""
 fi
 
 # With a seat: the compositor's output is a window on a larger X screen. Its seat has the keys
@@ -151,7 +145,7 @@ else
     # GNOME's compositor, nested, with no X server of its own (the program is a Wayland client).
     mutter --nested --wayland --no-x11 --wayland-display=tumbaris-test-mutter \
         >"$work/mutter.log" 2>&1 &
-    mutter=$!
+    server=$!
     poll 20 test -S "$XDG_RUNTIME_DIR/tumbaris-test-mutter" || fail "mutter did not start"
     export WAYLAND_DISPLAY=tumbaris-test-mutter QT_QPA_PLATFORM=wayland
     output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }

@@ -89,10 +89,12 @@ name_box_ink() {
         -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
 }
 
-# The end of an end-to-end test, for `trap end_test EXIT`: ends the program under test ($app),
-# the screen and the window manager, and removes the scratch folder ($work), whichever exist.
+# The end of an end-to-end test, for `trap end_test EXIT`: ends the program under test ($app), a
+# compositor of the test's own ($server), the screen and the window manager, and removes the
+# scratch folder ($work), whichever exist.
 end_test() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+    [ -n "${server:-}" ] && kill "$server" 2>/dev/null
     stop_xvfb
     [ -n "${work:-}" ] && rm -rf "$work"
     [ -n "${TUMBARIS_SESSION_RUNTIME:-}" ] && rm -rf "$TUMBARIS_SESSION_RUNTIME"

@@ -101,8 +101,7 @@ void TitleBar::paint(QPaintDevice* device)
 // Qt changes the window's activation as the compositor tells it (by the keyboard's focus, or by
 // the activated state of a configure) and then always sends the window an event: a focus event,
 // once Qt's focus follows, or the state change that every configure brings. Whichever event
-// comes first after a change, the bar is drawn again with the activation as it now stands, in a
-// frame of its own.
+// comes first after a change, the window is drawn again with the activation as it now stands.
 bool TitleBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window() && !m_repaintQueued && window()->handle() &&
@@ -119,16 +118,8 @@ void TitleBar::repaintWithWindow()
     if (!window() || !window()->isExposed())
         return; // drawn afresh when shown again
     update();
-    window()->setProperty(kTitleBarActivationProperty, window()->handle()->isActive());
-    QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(
-        window(), QRegion(QRect(QPoint(), window()->size())));
-    // Where nothing repainted the window itself, Qt paints the bar into the buffer that the
-    // compositor still holds and then leaves the commit out, as that buffer was committed
-    // before: the commit carries the damage that paint() added.
-    auto* native = QGuiApplication::platformNativeInterface();
-    if (auto* wlSurface =
-            static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window())))
-        wl_surface_commit(wlSurface);
+    // The program repaints the window whole, bar and all, in a new buffer (TitleBarActivation.h).
+    window()->setProperty(kTitleBarActivationProperty, ++m_activationChanges);
 }
 
 void TitleBar::drawIconAndTitle(QPainter& painter, const QRect& bar)

@@ -37,4 +37,5 @@ private:
     bool m_watchingWindow = false;
     bool m_paintedActive = false; // the activation that the bar on screen shows
     bool m_repaintQueued = false;
+    int m_activationChanges = 0; // told to the program through the window's property
 };

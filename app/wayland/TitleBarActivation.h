@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The title bar plugin sets this property of a window to the activation that the compositor has
-// just given it. The program answers by repainting the window whole, which makes Qt commit a new
-// buffer with the bar drawn afresh: Qt leaves out the commit of a bar repainted alone into a
-// buffer that the compositor still holds.
+// The title bar plugin counts the changes of a window's activation, as the compositor gives them,
+// in this property of the window. The program answers each change by repainting the window whole,
+// which makes Qt commit a new buffer with the bar drawn afresh: Qt leaves out the commit of a bar
+// repainted alone into a buffer that the compositor still holds.
 inline constexpr char kTitleBarActivationProperty[] = "tumbarisTitleBarActive";
