@@ -262,6 +262,9 @@ private slots:
         QTest::newRow("main, maximised") << false << Qt::WindowMaximized << Qt::WindowNoState;
         QTest::newRow("main, full screen") << false << Qt::WindowFullScreen << Qt::WindowNoState;
         QTest::newRow("main, minimised") << false << Qt::WindowMinimized << Qt::WindowMinimized;
+        // A compositor that goes on suggesting the maximised size once the state is left.
+        QTest::newRow("main, a larger size alone")
+            << false << Qt::WindowNoState << Qt::WindowNoState;
         QTest::newRow("About, maximised") << true << Qt::WindowMaximized << Qt::WindowNoState;
         QTest::newRow("About, full screen") << true << Qt::WindowFullScreen << Qt::WindowNoState;
     }
@@ -281,12 +284,14 @@ private slots:
         // As a window system reports it: the new size first, then the state.
         QWindow* handle = window->windowHandle();
         using Delivery = QWindowSystemInterface::SynchronousDelivery;
+        QRect given = handle->screen()->geometry();
+        if (state == Qt::WindowNoState)
+            given.moveTopLeft(handle->geometry().topLeft()); // a size alone
         if (state != Qt::WindowMinimized)
-            QWindowSystemInterface::handleGeometryChange<Delivery>(handle,
-                                                                   handle->screen()->geometry());
+            QWindowSystemInterface::handleGeometryChange<Delivery>(handle, given);
         QWindowSystemInterface::handleWindowStateChanged<Delivery>(handle, state);
-        std::ignore =
-            QTest::qWaitFor([&] { return window->windowState() == kept; }); // then says how
+        // Waited for, then compared, so that a failure shows what came instead.
+        std::ignore = QTest::qWaitFor([&] { return window->windowState() == kept; });
         QCOMPARE(window->windowState(), kept);
         QCOMPARE(window->windowHandle()->windowState(), kept);
         if (kept == Qt::WindowNoState)

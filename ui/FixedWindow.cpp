@@ -3,6 +3,7 @@
 #include "FixedWindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace {
@@ -12,13 +13,29 @@ public:
     using QObject::QObject;
 
 protected:
+    // An X11 window manager gives the window its size and place back itself once it has left the
+    // state; a resize of the window's own in between would leave it where the full screen had
+    // it.
+    static bool windowManagerGivesTheSizeBack()
+    {
+        return QGuiApplication::platformName() == QLatin1String("xcb");
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange) {
-            auto* window = static_cast<QWidget*>(watched);
-            constexpr Qt::WindowStates declined = Qt::WindowMaximized | Qt::WindowFullScreen;
-            if (window->windowState() & declined)
-                window->setWindowState(window->windowState() & ~declined);
+        auto* window = static_cast<QWidget*>(watched);
+        constexpr Qt::WindowStates declined = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (event->type() == QEvent::WindowStateChange && (window->windowState() & declined)) {
+            window->setWindowState(window->windowState() & ~declined);
+        } else if (event->type() == QEvent::Resize && !(window->windowState() & declined) &&
+                   !windowManagerGivesTheSizeBack()) {
+            // A Wayland compositor may still suggest the size the window had while maximised
+            // after it has left that state; Qt takes any size it is given, and the window takes
+            // its own back.
+            const QSize fixed = window->minimumSize();
+            if (fixed == window->maximumSize() && window->size() != fixed)
+                QMetaObject::invokeMethod(
+                    window, [window, fixed] { window->resize(fixed); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
