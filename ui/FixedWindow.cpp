@@ -26,16 +26,27 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         constexpr Qt::WindowStates declined = Qt::WindowMaximized | Qt::WindowFullScreen;
         if (event->type() == QEvent::WindowStateChange && (window->windowState() & declined)) {
-            window->setWindowState(window->windowState() & ~declined);
+            // Left once the window system has finished putting the window into that state: KWin
+            // keeps the place it had only for a window that has taken the state first.
+            QMetaObject::invokeMethod(
+                window,
+                [window, declined] { window->setWindowState(window->windowState() & ~declined); },
+                Qt::QueuedConnection);
         } else if (event->type() == QEvent::Resize && !(window->windowState() & declined) &&
                    !windowManagerGivesTheSizeBack()) {
             // A Wayland compositor may still suggest the size the window had while maximised
             // after it has left that state; Qt takes any size it is given, and the window takes
-            // its own back.
+            // its own back. The size comes before the state: by the time the call runs, the
+            // window may have been maximised after all, and leaving that state gives the size back.
             const QSize fixed = window->minimumSize();
             if (fixed == window->maximumSize() && window->size() != fixed)
                 QMetaObject::invokeMethod(
-                    window, [window, fixed] { window->resize(fixed); }, Qt::QueuedConnection);
+                    window,
+                    [window, fixed, declined] {
+                        if (!(window->windowState() & declined))
+                            window->resize(fixed);
+                    },
+                    Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
