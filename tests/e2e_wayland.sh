@@ -7,11 +7,14 @@
 # backend: checks what the program tells the compositor (application id, title, a fixed size),
 # rolls a male and a female name and opens the modal About window as a screen reader would, and
 # reads the name box off Weston's own screenshot. Then, with a seat, on a compositor whose output
-# is a window on a virtual X screen, driven by xdotool (Weston's X11 backend, or GNOME's mutter
-# nested): the title bar, the Help windows, the title bar's activation, and the close button,
-# which ends the program with exit code 0. Standard error stays empty throughout.
-# usage: e2e_wayland.sh PATH_TO_TUMBARIS own|qt [weston|mutter]  (the title bar: the program's own
-# plugin, or a build without it, where Qt's title bar is drawn; the compositor, Weston by default)
+# is a window on a virtual X screen, driven by xdotool (Weston's X11 backend, GNOME's mutter or
+# KDE's KWin, nested): the title bar, a click on the die, the Help windows, the title bar's
+# activation, and closing, which ends the program with exit code 0. KWin draws the title bar
+# itself; there a maximise and a full-screen request from KWin leave the window as it was.
+# Standard error stays empty throughout.
+# usage: e2e_wayland.sh PATH_TO_TUMBARIS own|qt [weston|mutter|kwin]  (the title bar: the program's
+# own plugin, or a build without it, where Qt's title bar is drawn; the compositor, Weston by
+# default)
 set -euo pipefail
 program=$(realpath "$1")
 title_bar=${2:-own}
@@ -25,7 +28,7 @@ app=""
 trap end_test EXIT
 fail() {
     echo "FAIL: $*" >&2
-    [ -s "$work/stderr.log" ] && sed 's/^/  program: /' "$work/stderr.log" >&2
+    [ -s "$work/stderr.log" ] && tail -n 40 "$work/stderr.log" | sed 's/^/  program: /' >&2
     exit 1
 }
 
@@ -65,10 +68,22 @@ dark_pixels() {
     convert "$shot" -crop "$1" +repage -colorspace Gray -threshold 50% -negate \
         -format '%[fx:round(mean*w*h)]' info:
 }
-# Qt's Wayland plugin prints nothing by design here; anything on standard error is news.
+# The name box on the screenshot: white, with a name inked into it, at 152,104 in the client area.
+name_on_screenshot() {
+    client_area || return 1
+    local box="201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))"
+    ink=$(dark_pixels "$box")
+    paper=$(convert "$shot" -crop "$box" +repage -fill black +opaque white -fill white \
+        -opaque white -format '%[fx:round(mean*w*h)]' info:)
+    [ "$ink" -gt 40 ] && [ "$paper" -gt 6000 ]
+}
+# Qt's Wayland plugin prints nothing by design here; anything on standard error but the protocol
+# log, where one is asked for, is news.
 no_news() {
-    if [ -s "$1" ]; then
-        cat "$1" >&2
+    local news
+    news=$(grep -v '^\[ *[0-9.]*\]' "$1" || true)
+    if [ -n "$news" ]; then
+        echo "$news" >&2
         fail "the program wrote to standard error"
     fi
 }
@@ -108,15 +123,6 @@ if [ "$compositor" = weston ]; then
     app=$!
     atspi roll
 
-    # The name box on the screenshot: white, with a name inked into it, at 152,104 in the client area.
-    name_on_screenshot() {
-        client_area || return 1
-        local box="201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))"
-        ink=$(dark_pixels "$box")
-        paper=$(convert "$shot" -crop "$box" +repage -fill black +opaque white -fill white \
-            -opaque white -format '%[fx:round(mean*w*h)]' info:)
-        [ "$ink" -gt 40 ] && [ "$paper" -gt 6000 ]
-    }
     poll 20 name_on_screenshot ||
         fail "no name on white in the name box (${ink:-no} dark, ${paper:-no} white pixels)"
 
@@ -136,12 +142,20 @@ fi
 # only if the compositor has mapped it by then). The compositor follows the X pointer by the
 # pointer's moves from where it entered that window, so the pointer first enters from outside.
 start_xvfb 1024x768x24
-if [ "$compositor" = weston ]; then
+# The nested compositors' screenshot: the X screen, on which their output is a window.
+x_screenshot() {
+    shot=$work/screen.png
+    import -window root "$shot" 2>/dev/null
+}
+program_env=()
+case $compositor in
+weston)
     start_weston x11-backend.so tumbaris-test-seat
     output_window() {
         sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$work/weston-$WAYLAND_DISPLAY.log"
     }
-else
+    ;;
+mutter)
     # GNOME's compositor, nested, with no X server of its own (the program is a Wayland client).
     mutter --nested --wayland --no-x11 --wayland-display=tumbaris-test-mutter \
         >"$work/mutter.log" 2>&1 &
@@ -149,12 +163,43 @@ else
     poll 20 test -S "$XDG_RUNTIME_DIR/tumbaris-test-mutter" || fail "mutter did not start"
     export WAYLAND_DISPLAY=tumbaris-test-mutter QT_QPA_PLATFORM=wayland
     output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
-    # Its screenshot: the X screen, on which its output is a window.
-    screenshot() {
-        shot=$work/screen.png
-        import -window root "$shot" 2>/dev/null
-    }
-fi
+    screenshot() { x_screenshot; }
+    ;;
+kwin)
+    # KDE Plasma's compositor, nested, with its settings and caches in this test's folder.
+    # kwin_wayland carries a file capability (to raise its own limits) that a container may refuse
+    # at exec; a copy, which has none, is the same program.
+    mkdir "$work/kwin"
+    cp "$(command -v kwin_wayland)" "$work/kwin/kwin_wayland"
+    XDG_CONFIG_HOME=$work/kwin XDG_DATA_HOME=$work/kwin XDG_CACHE_HOME=$work/kwin \
+        "$work/kwin/kwin_wayland" --x11-display "$DISPLAY" --socket tumbaris-test-kwin \
+        --width 1024 --height 768 --no-lockscreen >"$work/kwin.log" 2>&1 &
+    server=$!
+    kwin_major=$("$work/kwin/kwin_wayland" --version 2>/dev/null | sed -n 's/^kwin \([0-9]*\)\..*/\1/p')
+    poll 30 test -S "$XDG_RUNTIME_DIR/tumbaris-test-kwin" || fail "kwin did not start"
+    export WAYLAND_DISPLAY=tumbaris-test-kwin QT_QPA_PLATFORM=wayland
+    output_window() { xwininfo -root -children | awk '/ 1024x768\+/ { print $1; exit }'; }
+    screenshot() { x_screenshot; }
+    # The protocol tells who draws the title bar and how KWin's requests went.
+    program_env=(WAYLAND_DEBUG=client)
+    ;;
+*) fail "no such compositor: $compositor" ;;
+esac
+# kwin_run NAME STATEMENTS: a KWin script that runs the statements for the main window (w), loaded
+# and started through KWin's scripting interface, as KDE's own tools do (KWin 5 names the
+# script's object by its number, KWin 6 Scripting/Script and its number).
+kwin_run() {
+    printf '%s\n' 'const all = workspace.windowList ? workspace.windowList() : workspace.clientList();' \
+        'for (const w of all) {' "    if (w.caption === 'Тумбарис') { $2 }" '}' >"$work/$1.js"
+    local id
+    id=$(dbus-send --session --print-reply=literal --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript string:"$work/$1.js" string:"tumbaris-$1" |
+        awk '{ print $2 }')
+    dbus-send --session --print-reply --dest=org.kde.KWin "/Scripting/Script$id" \
+        org.kde.kwin.Script.run >/dev/null 2>&1 ||
+        dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run \
+            >/dev/null
+}
 output_has_focus() {
     local output
     output=$(output_window)
@@ -163,33 +208,55 @@ output_has_focus() {
 }
 poll 10 output_has_focus || fail "the compositor's window did not take the X focus"
 xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
-env -u DISPLAY "$program" 2>"$work/stderr.log" &
+env -u DISPLAY "${program_env[@]}" "$program" 2>"$work/stderr.log" &
 app=$!
 
-# The main window's title bar: 30 pixels high above the menu bar, with the close button 8 pixels
-# in from the right edge of a 3-pixel border. The window's top is the first row above the client
-# area that is no longer the compositor's dark background.
+# The main window's title bar. The window's top is the first row above the client area that is no
+# longer the compositor's dark background (sets left, top and right, the edge of the frame).
 poll 30 client_area || fail "the main window is not on the screen with a seat"
-
-# The program draws this title bar itself: a close button, and nothing where Qt's own bar has
-# maximise and minimise (18-pixel buttons 5 apart, left of the close button). A build without the
-# plugin has Qt's bar, with all three. The bar may come a frame after the client area (a slow
-# build beside other tests), so the close button is waited for.
-close_button() {
+window_edges() {
     client_area || return 1
     left=$((x + w - 385))
     top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage -colorspace Gray \
         -depth 8 txt:- | awk -F'[,:]' '/  #[0-7]/ { last = $2 } END { print last + 1 }')
     right=$((left + 385 + 3))
-    [ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ]
 }
-poll 60 close_button || fail "no close button$(keep_screen close-button)"
-more_buttons=$(dark_pixels "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")
-if [ "$title_bar" = own ]; then
-    [ "$more_buttons" -eq 0 ] || fail "the title bar shows more buttons than the close button"
+# The program's own bar is drawn wherever the compositor leaves the bar to the program.
+own_bar=$([ "$title_bar" = own ] && [ "$compositor" != kwin ] && echo yes || echo no)
+if [ "$compositor" = kwin ]; then
+    # KWin takes the title bar on itself (server-side, mode 2), and its buttons follow what it
+    # makes of the window: Breeze's minimise and close, no maximise for a window of fixed size.
+    grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$work/stderr.log" ||
+        fail "KWin did not take the title bar on itself"
+    kwin_run buttons 'print("tumbaris buttons:", w.minimizable, w.maximizable, w.closeable);'
+    buttons() { grep -o 'tumbaris buttons: .*' "$work/kwin.log"; }
+    poll 20 buttons >/dev/null || fail "KWin's script did not run$(tail -n 5 "$work/kwin.log")"
+    [ "$(buttons)" = "tumbaris buttons: true false true" ] ||
+        fail "KWin's title bar offers (minimise, maximise, close) $(buttons)"
+    window_edges
 else
-    [ "$more_buttons" -gt 10 ] || fail "Qt's title bar shows no minimise and maximise buttons"
+    # The program draws this title bar itself: 30 pixels high above the menu bar, a close button
+    # 8 pixels in from the right edge of a 3-pixel border, and nothing where Qt's own bar has
+    # maximise and minimise (18-pixel buttons 5 apart, left of the close button). A build without
+    # the plugin has Qt's bar, with all three. The bar may come a frame after the client area (a
+    # slow build beside other tests), so the close button is waited for.
+    close_button() {
+        window_edges || return 1
+        [ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ]
+    }
+    poll 60 close_button || fail "no close button$(keep_screen close-button)"
+    more_buttons=$(dark_pixels "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")
+    if [ "$title_bar" = own ]; then
+        [ "$more_buttons" -eq 0 ] || fail "the title bar shows more buttons than the close button"
+    else
+        [ "$more_buttons" -gt 10 ] || fail "Qt's title bar shows no minimise and maximise buttons"
+    fi
 fi
+
+# A click on the die rolls a name into the empty name box.
+xdotool mousemove $((left + 82)) $((y + h - 209 + 130)) sleep 0.2 click 1
+poll 20 name_on_screenshot ||
+    fail "a click on the die put no name into the name box$(keep_screen die)"
 
 # Four points of the frame, near the corners of the area below the menu bar, as they look with no
 # other window about. The compositor places the contacts message where it likes; it cannot cover
@@ -217,14 +284,15 @@ done
 atspi contacts
 # The main window's title bar says that the window is no longer the active one, as soon as the
 # message takes the keys: its close button is drawn grey, and dark again once the message is gone.
-# (Qt's own bar is left to Qt.) The compositor places the message beside the close button.
+# (Qt's own bar and KWin's are left to them.) The compositor places the message beside the close
+# button.
 close_ink() {
     screenshot && convert "$shot" -crop "18x18+$((right - 8 - 18))+$((top + 6))" +repage \
         -format '%[fx:round(255*minima.r)]' info:
 }
 bar_inactive() { [ "$(close_ink)" -gt 128 ]; }
 bar_active() { [ "$(close_ink)" -lt 64 ]; }
-if [ "$title_bar" = own ]; then
+if [ "$own_bar" = yes ]; then
     poll 20 bar_inactive ||
         fail "the main window's title bar stays drawn active under the contacts message$(keep_screen inactive)"
 fi
@@ -239,9 +307,9 @@ free_point() {
     done
     return 1
 }
-# mutter on its own, without GNOME Shell (which keeps a modal dialog on its window), gives the keys
-# to whichever window is clicked: there the message is closed while it has them.
-if [ "$compositor" = weston ]; then
+# KWin 5 and mutter on its own (without GNOME Shell, which keeps a modal dialog on its window)
+# give the keys to whichever window is clicked: there the message is closed while it has them.
+if [ "$compositor" = weston ] || [ "${kwin_major:-0}" -ge 6 ]; then
     click_at=""
     free_point || fail "the contacts message covers every point of the main window to click"
     # shellcheck disable=SC2086
@@ -249,17 +317,43 @@ if [ "$compositor" = weston ]; then
 fi
 xdotool key Escape
 atspi contacts-closed
-if [ "$title_bar" = own ]; then
+if [ "$own_bar" = yes ]; then
     poll 20 bar_active ||
         fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen active)"
 fi
 
-xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
-poll 20 sh -c "! kill -0 $app 2>/dev/null" || fail "the close button did not end the program"
+if [ "$compositor" = kwin ]; then
+    # KWin maximises and fills the screen when a key binding, a script or the taskbar asks: the
+    # window stays where and as it was, under its title bar. The program answers a full screen by
+    # leaving it; KWin does not maximise a window of fixed size at all.
+    window_edges
+    before="$w $h $x $y $top"
+    kwin_run fill 'w.setMaximize(true, true); w.fullScreen = true;'
+    # Declined, and the designed size given back and taken.
+    declined() {
+        awk '/xdg_toplevel[@#][0-9]*\.unset_fullscreen\(\)/ { asked = 1 }
+             asked && /xdg_toplevel[@#][0-9]*\.configure\(385, 228,/ { back = 1 }
+             back && /xdg_surface[@#][0-9]*\.ack_configure\(/ { found = 1 }
+             END { exit !found }' "$work/stderr.log"
+    }
+    poll 20 declined || fail "the program did not decline KWin's full screen and get its size back"
+    as_before() { window_edges && [ "$w $h $x $y $top" = "$before" ]; }
+    poll 20 as_before ||
+        fail "after a maximise and a full screen the window is ${w}x$h+$x+$y, title bar at $top," \
+            "not as before ($before)$(keep_screen kwin-fill)"
+    # Closed as KWin's close button and the taskbar close it.
+    kwin_run close 'w.closeWindow();'
+    closed_by="KWin's close"
+else
+    xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
+    closed_by="the close button"
+fi
+poll 20 sh -c "! kill -0 $app 2>/dev/null" || fail "$closed_by did not end the program"
 status=0
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
 no_news "$work/stderr.log"
-echo "on $compositor with a seat: the title bar, the About window closed and shown again, the" \
-    "contacts message kept above the main window, the close button ending the program with 0"
+echo "on $compositor with a seat: the title bar, a roll by a click, the About window closed and" \
+    "shown again, the contacts message kept above the main window, $closed_by ending the program" \
+    "with 0"

@@ -32,13 +32,21 @@ TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox xfwm4 mutter wmctrl imagemag
     appstream dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
     $DESKTOP_TEST_PACKAGES"
+# KDE's compositor with its Breeze title bars, without what it recommends for a whole Plasma
+# session (several hundred packages more).
+KWIN_TEST_PACKAGES="kwin-wayland kwin-style-breeze"
 
 # Installing goes through sudo unless this is root already.
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
 
+# ensure_packages [--no-install-recommends] PACKAGE...
 ensure_packages() {
-    local missing=() package
+    local missing=() package options=()
+    if [ "${1:-}" = --no-install-recommends ]; then
+        options=("$1")
+        shift
+    fi
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep 'install ok installed' >/dev/null ||
             missing+=("$package")
@@ -46,7 +54,7 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}" >&2
     $SUDO apt-get update -qq >&2
-    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${options[@]}" "${missing[@]}" >&2
 }
 
 # ensure_build_depends: installs what debian/control's Build-Depends names, if anything is missing.

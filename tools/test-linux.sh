@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 ensure_build_depends
 # shellcheck disable=SC2086
 ensure_packages $RUN_PACKAGES $TEST_PACKAGES
+ensure_packages --no-install-recommends $KWIN_TEST_PACKAGES
 qtwayland_headers=$(tools/qtwayland-headers.sh)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
     -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
