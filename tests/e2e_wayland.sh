@@ -10,11 +10,12 @@
 # is a window on a virtual X screen, driven by xdotool (Weston's X11 backend, GNOME's mutter or
 # KDE's KWin, nested): the title bar, a click on the die, the Help windows, the title bar's
 # activation, and closing, which ends the program with exit code 0. KWin draws the title bar
-# itself; there a maximise and a full-screen request from KWin leave the window as it was.
-# Standard error stays empty throughout.
-# usage: e2e_wayland.sh PATH_TO_TUMBARIS own|qt [weston|mutter|kwin]  (the title bar: the program's
-# own plugin, or a build without it, where Qt's title bar is drawn; the compositor, Weston by
-# default)
+# itself; there, and for the program as an X11 client of mutter's Xwayland (mutter-xwayland), a
+# maximise and a full-screen request leave the window as it was. Standard error stays empty
+# throughout.
+# usage: e2e_wayland.sh PATH_TO_TUMBARIS own|qt [weston|mutter|mutter-xwayland|kwin]  (the title
+# bar: the program's own plugin, or a build without it, where Qt's title bar is drawn; the
+# compositor, Weston by default)
 set -euo pipefail
 program=$(realpath "$1")
 title_bar=${2:-own}
@@ -165,6 +166,19 @@ mutter)
     output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
     screenshot() { x_screenshot; }
     ;;
+mutter-xwayland)
+    # The same with its Xwayland, and the program as an X11 client of it, as GNOME runs programs
+    # that ask for X11. mutter picks a free display and keeps its key in the runtime folder.
+    mutter --nested --wayland --wayland-display=tumbaris-test-mutter >"$work/mutter.log" 2>&1 &
+    server=$!
+    xwayland_display() { sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/mutter.log"; }
+    poll 20 eval 'test -n "$(xwayland_display)"' || fail "mutter started no Xwayland"
+    xwayland=(env DISPLAY="$(xwayland_display)"
+        XAUTHORITY="$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)")
+    program_env=("${xwayland[@]:1}" QT_QPA_PLATFORM=xcb)
+    output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
+    screenshot() { x_screenshot; }
+    ;;
 kwin)
     # KDE Plasma's compositor, nested, with its settings and caches in this test's folder.
     # kwin_wayland carries a file capability (to raise its own limits) that a container may refuse
@@ -222,8 +236,24 @@ window_edges() {
     right=$((left + 385 + 3))
 }
 # The program's own bar is drawn wherever the compositor leaves the bar to the program.
-own_bar=$([ "$title_bar" = own ] && [ "$compositor" != kwin ] && echo yes || echo no)
-if [ "$compositor" = kwin ]; then
+own_bar=$([ "$title_bar" = own ] && [ "$compositor" != kwin ] && [ "$compositor" != mutter-xwayland ] &&
+    echo yes || echo no)
+if [ "$compositor" = mutter-xwayland ]; then
+    # mutter frames X11 windows itself, with what the window manager offers: closing, and no
+    # maximising or minimising, as the window asks.
+    # Found by its class, not its title: mutter 48 gives each frame a window with the program's
+    # title. It is the program's one window in sight.
+    x_window=$("${xwayland[@]}" xdotool search --sync --onlyvisible --class '^tumbaris$' | head -n 1)
+    # (mutter 48 states them a moment after the window shows.)
+    offers_close() {
+        allowed=$("${xwayland[@]}" xprop -id "$x_window" _NET_WM_ALLOWED_ACTIONS)
+        [[ "$allowed" == *_NET_WM_ACTION_CLOSE* ]]
+    }
+    poll 10 offers_close || fail "mutter offers no close: $allowed"
+    ! grep -Eq '_NET_WM_ACTION_(MAXIMIZE|MINIMIZE)' <<<"$allowed" ||
+        fail "mutter offers more than closing: $allowed"
+    window_edges
+elif [ "$compositor" = kwin ]; then
     # KWin takes the title bar on itself (server-side, mode 2), and its buttons follow what it
     # makes of the window: Breeze's minimise and close, no maximise for a window of fixed size.
     grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$work/stderr.log" ||
@@ -307,9 +337,11 @@ free_point() {
     done
     return 1
 }
-# KWin 5 and mutter on its own (without GNOME Shell, which keeps a modal dialog on its window)
-# give the keys to whichever window is clicked: there the message is closed while it has them.
-if [ "$compositor" = weston ] || [ "${kwin_major:-0}" -ge 6 ]; then
+# KWin 5, and mutter on its own (without GNOME Shell, which keeps a modal dialog on its window)
+# for Wayland clients, give the keys to whichever window is clicked: there the message is closed
+# while it has them. mutter keeps an X11 client's modal window above and with the keys.
+if [ "$compositor" = weston ] || [ "$compositor" = mutter-xwayland ] ||
+    [ "${kwin_major:-0}" -ge 6 ]; then
     click_at=""
     free_point || fail "the contacts message covers every point of the main window to click"
     # shellcheck disable=SC2086
@@ -322,7 +354,26 @@ if [ "$own_bar" = yes ]; then
         fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen active)"
 fi
 
-if [ "$compositor" = kwin ]; then
+if [ "$compositor" = mutter-xwayland ]; then
+    # Maximised and filling the screen at a taskbar's request; the window manager handles requests
+    # in order, so once the last one (keep above) shows, the others were handled.
+    window_edges
+    before="$w $h $x $y $top"
+    state() { "${xwayland[@]}" xprop -id "$x_window" _NET_WM_STATE; }
+    for request in maximized_vert,maximized_horz fullscreen above; do
+        "${xwayland[@]}" wmctrl -i -r "$x_window" -b add,"$request"
+    done
+    poll 20 eval 'state | grep -q _NET_WM_STATE_ABOVE' || fail "mutter took no request"
+    poll 20 eval '! state | grep -Eq "_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)"' ||
+        fail "the window stayed maximised or full screen: $(state)"
+    as_before() { window_edges && [ "$w $h $x $y $top" = "$before" ]; }
+    poll 20 as_before ||
+        fail "after a maximise and a full screen the window is ${w}x$h+$x+$y, title bar at $top," \
+            "not as before ($before)$(keep_screen xwayland-fill)"
+    # Closed as mutter's close button and the taskbar close it.
+    "${xwayland[@]}" wmctrl -i -c "$x_window"
+    closed_by="mutter's close"
+elif [ "$compositor" = kwin ]; then
     # KWin maximises and fills the screen when a key binding, a script or the taskbar asks: the
     # window stays where and as it was, under its title bar. The program answers a full screen by
     # leaving it; KWin does not maximise a window of fixed size at all.
