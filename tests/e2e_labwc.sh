@@ -4,9 +4,11 @@
 #
 # The program on labwc, a compositor that draws title bars itself, with minimise, maximise and
 # close: headless, in a runtime folder and session bus of this test's own, its screen read with
-# grim, its windows driven through its foreign-toplevel interface with wlrctl, as a taskbar would.
-# A maximise and a full-screen request leave the window at its size and place; closing it ends
-# the program with exit code 0; nothing but the protocol log reaches standard error.
+# grim, its windows driven through its foreign-toplevel interface with wlrctl, as a taskbar would,
+# and its pointer through wlrctl too. A click on the die rolls; each Help window takes the keys
+# and shuts out the die; a maximise and a full-screen request leave the window at its size and
+# place; closing it ends the program with exit code 0; nothing but the protocol log reaches
+# standard error.
 # usage: e2e_labwc.sh PATH_TO_TUMBARIS
 set -euo pipefail
 program=$(realpath "$1")
@@ -33,7 +35,7 @@ WAYLAND_DISPLAY=$(socket)
 export WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
-WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
+WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/protocol.log" &
 app=$!
 
 # The client area on labwc's screen: the one silver block (sets w, h, x, y).
@@ -47,6 +49,36 @@ poll 30 client_area || fail "the main window is not on labwc's screen"
 grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$work/protocol.log" ||
     fail "labwc did not take the title bar on itself (server-side)"
 designed="$w $h $x $y"
+
+# A click on the die rolls a name into the empty name box. labwc moves its pointer by steps from
+# where it is, so the pointer goes to the screen's top-left corner first.
+name_box_ink() {
+    grim "$work/shot.png" 2>/dev/null || return 1
+    convert "$work/shot.png" -crop "201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))" +repage \
+        -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+[ "$(name_box_ink)" -eq 0 ] || fail "the name box is not empty at start"
+{ wlrctl pointer move -10000 -10000 && wlrctl pointer move $((x + w - 385 + 82)) $((y + h - 209 + 130)) &&
+    wlrctl pointer click left; } || fail "wlrctl could not click"
+inked() { [ "$(name_box_ink)" -gt 40 ]; }
+poll 20 inked || fail "a click on the die put no name into the name box"
+
+# Each Help window opens with the keys and shuts out the die; closed by labwc (the active window
+# only, so that closing the main window instead would end the test), the die rolls again.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null || fail "no accessibility bus"
+atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../names/SyllableTables.h" || fail "$1"; }
+# The contacts message bears the program's name as its file is named.
+name=$(basename "$program")
+name=${name%%.*}
+for help in "about|Про программу" "contacts|${name:0:1}${name:1,,}"; do
+    IFS='|' read -r mode title <<<"$help"
+    atspi "$mode"
+    active() { wlrctl toplevel find "title:$title" state:active; }
+    poll 20 active || fail "the $mode window ($title) does not have the keys: $(wlrctl toplevel list)"
+    wlrctl toplevel close "title:$title" state:active
+    atspi "$mode-closed"
+done
 
 # configures SIZE: how many configures of that size the program has had.
 configures() { grep -c "xdg_toplevel[@#][0-9]*\.configure($1, " "$work/protocol.log" || true; }
@@ -74,4 +106,5 @@ if grep -v '^\[ *[0-9.]*\]' "$work/protocol.log" | grep -q .; then
     grep -v '^\[ *[0-9.]*\]' "$work/protocol.log" >&2
     fail "the program wrote to standard error"
 fi
-echo "on labwc: its own title bar, maximise and full screen declined, closing ends the program with 0"
+echo "on labwc: its own title bar, a roll by a click, both Help windows, maximise and full screen" \
+    "declined, closing ends the program with 0"
