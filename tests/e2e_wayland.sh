@@ -173,8 +173,8 @@ mutter-xwayland)
     server=$!
     xwayland_display() { sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/mutter.log"; }
     poll 20 eval 'test -n "$(xwayland_display)"' || fail "mutter started no Xwayland"
-    xwayland=(env DISPLAY="$(xwayland_display)"
-        XAUTHORITY="$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)")
+    key=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+    xwayland=(env DISPLAY="$(xwayland_display)" XAUTHORITY="${key[0]}")
     program_env=("${xwayland[@]:1}" QT_QPA_PLATFORM=xcb)
     output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
     screenshot() { x_screenshot; }
@@ -240,11 +240,10 @@ own_bar=$([ "$title_bar" = own ] && [ "$compositor" != kwin ] && [ "$compositor"
     echo yes || echo no)
 if [ "$compositor" = mutter-xwayland ]; then
     # mutter frames X11 windows itself, with what the window manager offers: closing, and no
-    # maximising or minimising, as the window asks.
-    # Found by its class, not its title: mutter 48 gives each frame a window with the program's
-    # title. It is the program's one window in sight.
+    # maximising or minimising, as the window asks (mutter 48 states it a moment after the window
+    # shows). The window is found by its class, since mutter 48 gives each frame a window with the
+    # program's title; it is the program's one window in sight.
     x_window=$("${xwayland[@]}" xdotool search --sync --onlyvisible --class '^tumbaris$' | head -n 1)
-    # (mutter 48 states them a moment after the window shows.)
     offers_close() {
         allowed=$("${xwayland[@]}" xprop -id "$x_window" _NET_WM_ALLOWED_ACTIONS)
         [[ "$allowed" == *_NET_WM_ACTION_CLOSE* ]]
@@ -253,6 +252,20 @@ if [ "$compositor" = mutter-xwayland ]; then
     ! grep -Eq '_NET_WM_ACTION_(MAXIMIZE|MINIMIZE)' <<<"$allowed" ||
         fail "mutter offers more than closing: $allowed"
     window_edges
+    # A taskbar's requests; the window manager handles them in order, so once the last one (keep
+    # above) shows, the others were handled.
+    state() { "${xwayland[@]}" xprop -id "$x_window" _NET_WM_STATE; }
+    fill_screen() {
+        for request in maximized_vert,maximized_horz fullscreen above; do
+            "${xwayland[@]}" wmctrl -i -r "$x_window" -b add,"$request"
+        done
+        poll 20 eval 'state | grep -q _NET_WM_STATE_ABOVE' || fail "mutter took no request"
+        poll 20 eval '! state | grep -Eq "_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)"' ||
+            fail "the window stayed maximised or full screen: $(state)"
+    }
+    # Closed as mutter's close button and the taskbar close it.
+    close_window() { "${xwayland[@]}" wmctrl -i -c "$x_window"; }
+    closed_by="mutter's close"
 elif [ "$compositor" = kwin ]; then
     # KWin takes the title bar on itself (server-side, mode 2), and its buttons follow what it
     # makes of the window: Breeze's minimise and close, no maximise for a window of fixed size.
@@ -264,6 +277,22 @@ elif [ "$compositor" = kwin ]; then
     [ "$(buttons)" = "tumbaris buttons: true false true" ] ||
         fail "KWin's title bar offers (minimise, maximise, close) $(buttons)"
     window_edges
+    # KWin's maximise and full screen. The program answers a full screen by leaving it, and
+    # KWin gives the designed size back; KWin does not maximise a window of fixed size at all.
+    fill_screen() {
+        kwin_run fill 'w.setMaximize(true, true); w.fullScreen = true;'
+        declined() {
+            awk '/xdg_toplevel[@#][0-9]*\.unset_fullscreen\(\)/ { asked = 1 }
+                 asked && /xdg_toplevel[@#][0-9]*\.configure\(385, 228,/ { back = 1 }
+                 back && /xdg_surface[@#][0-9]*\.ack_configure\(/ { found = 1 }
+                 END { exit !found }' "$work/stderr.log"
+        }
+        poll 20 declined ||
+            fail "the program did not decline KWin's full screen and take its size back"
+    }
+    # Closed as KWin's close button and the taskbar close it.
+    close_window() { kwin_run close 'w.closeWindow();'; }
+    closed_by="KWin's close"
 else
     # The program draws this title bar itself: 30 pixels high above the menu bar, a close button
     # 8 pixels in from the right edge of a 3-pixel border, and nothing where Qt's own bar has
@@ -354,47 +383,17 @@ if [ "$own_bar" = yes ]; then
         fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen active)"
 fi
 
-if [ "$compositor" = mutter-xwayland ]; then
-    # Maximised and filling the screen at a taskbar's request; the window manager handles requests
-    # in order, so once the last one (keep above) shows, the others were handled.
+if [ "$compositor" = mutter-xwayland ] || [ "$compositor" = kwin ]; then
+    # Maximised and filling the screen, as a key binding, a script or the taskbar asks: the window
+    # stays where and as it was, under its title bar.
     window_edges
     before="$w $h $x $y $top"
-    state() { "${xwayland[@]}" xprop -id "$x_window" _NET_WM_STATE; }
-    for request in maximized_vert,maximized_horz fullscreen above; do
-        "${xwayland[@]}" wmctrl -i -r "$x_window" -b add,"$request"
-    done
-    poll 20 eval 'state | grep -q _NET_WM_STATE_ABOVE' || fail "mutter took no request"
-    poll 20 eval '! state | grep -Eq "_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)"' ||
-        fail "the window stayed maximised or full screen: $(state)"
+    fill_screen
     as_before() { window_edges && [ "$w $h $x $y $top" = "$before" ]; }
     poll 20 as_before ||
         fail "after a maximise and a full screen the window is ${w}x$h+$x+$y, title bar at $top," \
-            "not as before ($before)$(keep_screen xwayland-fill)"
-    # Closed as mutter's close button and the taskbar close it.
-    "${xwayland[@]}" wmctrl -i -c "$x_window"
-    closed_by="mutter's close"
-elif [ "$compositor" = kwin ]; then
-    # KWin maximises and fills the screen when a key binding, a script or the taskbar asks: the
-    # window stays where and as it was, under its title bar. The program answers a full screen by
-    # leaving it; KWin does not maximise a window of fixed size at all.
-    window_edges
-    before="$w $h $x $y $top"
-    kwin_run fill 'w.setMaximize(true, true); w.fullScreen = true;'
-    # Declined, and the designed size given back and taken.
-    declined() {
-        awk '/xdg_toplevel[@#][0-9]*\.unset_fullscreen\(\)/ { asked = 1 }
-             asked && /xdg_toplevel[@#][0-9]*\.configure\(385, 228,/ { back = 1 }
-             back && /xdg_surface[@#][0-9]*\.ack_configure\(/ { found = 1 }
-             END { exit !found }' "$work/stderr.log"
-    }
-    poll 20 declined || fail "the program did not decline KWin's full screen and get its size back"
-    as_before() { window_edges && [ "$w $h $x $y $top" = "$before" ]; }
-    poll 20 as_before ||
-        fail "after a maximise and a full screen the window is ${w}x$h+$x+$y, title bar at $top," \
-            "not as before ($before)$(keep_screen kwin-fill)"
-    # Closed as KWin's close button and the taskbar close it.
-    kwin_run close 'w.closeWindow();'
-    closed_by="KWin's close"
+            "not as before ($before)$(keep_screen fill)"
+    close_window
 else
     xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
     closed_by="the close button"
