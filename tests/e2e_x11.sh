@@ -5,7 +5,7 @@
 # End to end on a real X server with a desktop's window manager: start the program, click the die, see a
 # name in the name box, open the Help windows, hold the die while the window goes away, ask
 # the window manager to maximise the window and to make it fill the screen, close the window as a
-# user would, and expect a clean exit.
+# user would, and expect a clean exit with nothing written on the way.
 # usage: e2e_x11.sh PATH_TO_TUMBARIS [openbox|xfwm4|mutter]  (the window manager, openbox by default)
 set -euo pipefail
 
@@ -15,6 +15,11 @@ wm=${2:-openbox}
 [ "$wm" != openbox ] && in_dbus_session "$0" "$@"
 work=$(mktemp -d)
 app=""
+# A desktop session has a runtime folder (a D-Bus session here brings its own).
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 trap end_test EXIT
 fail() {
     echo "FAIL: $*" >&2
@@ -166,3 +171,7 @@ status=0
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "exit code $status"
+if [ -s "$work/app.log" ]; then
+    cat "$work/app.log" >&2
+    fail "the program wrote to its output"
+fi
