@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
+#include <vector>
 
 QString applicationTitle(const QString& executablePath)
 {
@@ -91,8 +93,27 @@ QByteArray displayProblem()
     return "could not open the display of the platform " + platform;
 }
 
+// Says why no window can be shown and how to run the program, and ends it with exit code 1.
+[[noreturn]] void endForDisplayProblem()
+{
+    std::fprintf(stderr, "tumbaris: %s.\n", displayProblem().constData());
+    std::fprintf(stderr, "Start it from a desktop session, or on a virtual screen: "
+                         "xvfb-run tumbaris\n");
+    std::_Exit(1);
+}
+
 QtMessageHandler qtHandler = nullptr;
 QString platformPluginNote; // Qt's last word on loading the platform plugin
+
+// Qt's other notes while the application object is built, held back until the platform is known
+// to have started: where it has not, the program's own message stands alone.
+struct HeldNote {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+std::vector<HeldNote> heldNotes;
 
 // Qt ends the process with abort() when no platform can be started: a core dump and advice to
 // reinstall. While the application object is built, that fatal message becomes a plain one and
@@ -104,27 +125,23 @@ void platformStartHandler(QtMsgType type, const QMessageLogContext& context, con
 {
     const QLatin1String category(context.category ? context.category : "");
     if (type == QtFatalMsg) {
-        if (platformPluginNote.contains(QLatin1String("even though it was found"))) {
-            std::fprintf(stderr, "tumbaris: %s.\n", displayProblem().constData());
-        } else {
-            const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            const QString& first =
-                platformPluginNote.isEmpty() ? lines.value(0) : platformPluginNote;
-            std::fprintf(stderr, "tumbaris: %s\n", qUtf8Printable(first));
-            for (const QString& line : lines)
-                if (line.startsWith(QLatin1String("Available platform plugins")))
-                    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-            // No display can help while the variable names a platform that is not here.
-            if (const QByteArray chosen = qgetenv("QT_QPA_PLATFORM"); !chosen.isEmpty()) {
-                std::fprintf(stderr,
-                             "The platform was chosen by QT_QPA_PLATFORM=%s: unset it to let Qt "
-                             "choose, or set it to one of the platforms above.\n",
-                             chosen.constData());
-                std::_Exit(1);
-            }
-        }
-        std::fprintf(stderr, "Start it from a desktop session, or on a virtual screen: "
-                             "xvfb-run tumbaris\n");
+        if (platformPluginNote.contains(QLatin1String("even though it was found")))
+            endForDisplayProblem();
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QString& first = platformPluginNote.isEmpty() ? lines.value(0) : platformPluginNote;
+        std::fprintf(stderr, "tumbaris: %s\n", qUtf8Printable(first));
+        for (const QString& line : lines)
+            if (line.startsWith(QLatin1String("Available platform plugins")))
+                std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+        // No display can help while the variable names a platform that is not here.
+        if (const QByteArray chosen = qgetenv("QT_QPA_PLATFORM"); !chosen.isEmpty())
+            std::fprintf(stderr,
+                         "The platform was chosen by QT_QPA_PLATFORM=%s: unset it to let Qt "
+                         "choose, or set it to one of the platforms above.\n",
+                         chosen.constData());
+        else
+            std::fprintf(stderr, "Start it from a desktop session, or on a virtual screen: "
+                                 "xvfb-run tumbaris\n");
         std::_Exit(1);
     }
     if (category == QLatin1String("qt.qpa.plugin"))
@@ -133,7 +150,8 @@ void platformStartHandler(QtMsgType type, const QMessageLogContext& context, con
                               text.contains(QLatin1String("platform plugin")) ||
                               text.contains(QLatin1String("wl_display"));
     if (!platformNote)
-        qtHandler(type, context, text);
+        heldNotes.push_back(
+            {type, context.file, context.function, context.category, context.line, text});
 }
 
 } // namespace
@@ -145,7 +163,16 @@ PlatformStartGuard::PlatformStartGuard()
 
 PlatformStartGuard::~PlatformStartGuard()
 {
+    // A platform may start with no screen at all (linuxfb where there is no framebuffer); Qt
+    // would abort at the first window.
+    if (!QGuiApplication::primaryScreen())
+        endForDisplayProblem();
     qInstallMessageHandler(qtHandler);
+    for (const HeldNote& note : std::exchange(heldNotes, {})) {
+        const QMessageLogContext context(note.file.constData(), note.line,
+                                         note.function.constData(), note.category.constData());
+        qtHandler(note.type, context, note.text);
+    }
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
