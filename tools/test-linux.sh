@@ -13,7 +13,7 @@ ensure_build_depends
 ensure_packages $RUN_PACKAGES $TEST_PACKAGES
 ensure_packages --no-install-recommends $KWIN_TEST_PACKAGES
 qtwayland_headers=$(tools/qtwayland-headers.sh)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTUMBARIS_SYSTEM_TESTS=ON \
     -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build -j "$(nproc)"
 # Only a test on a real display server with real input may have a second try (see the script).
