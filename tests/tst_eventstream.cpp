@@ -194,22 +194,22 @@ public:
     // After the sequence, with every button up, a left click on the die must roll.
     std::optional<Failure> run(const QList<Event>& events, bool thenClickRolls = false)
     {
-        MainWindow form;
-        AboutWindow about(&form); // as the program sets them up
+        MainWindow mainWindow;
+        AboutWindow about(&mainWindow); // as the program sets them up
         int rolls = 0;
-        form.setIndexSource(std::make_unique<CountingSource>(rolls));
-        form.setAboutWindow(&about);
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
+        mainWindow.setIndexSource(std::make_unique<CountingSource>(rolls));
+        mainWindow.setAboutWindow(&about);
+        mainWindow.show();
+        if (!QTest::qWaitForWindowExposed(&mainWindow))
             return Failure{-1, QStringLiteral("window not exposed")};
-        m_form = &form;
-        m_client = form.centralWidget();
+        m_mainWindow = &mainWindow;
+        m_client = mainWindow.centralWidget();
         m_die = m_client->findChild<QWidget*>(QStringLiteral("die"));
         m_pressedDie = m_client->findChild<QWidget*>(QStringLiteral("pressedDie"));
         m_name = m_client->findChild<QLabel*>(QStringLiteral("nameDisplay"));
-        m_male1 = m_client->findChild<QRadioButton*>(QStringLiteral("maleButton"));
-        m_female1 = m_client->findChild<QRadioButton*>(QStringLiteral("femaleButton"));
-        keepTextsStill(&form);
+        m_maleButton = m_client->findChild<QRadioButton*>(QStringLiteral("maleButton"));
+        m_femaleButton = m_client->findChild<QRadioButton*>(QStringLiteral("femaleButton"));
+        keepTextsStill(&mainWindow);
         m_held = {};
         m_grabWindow = nullptr;
         m_grabbedByDie = false;
@@ -264,12 +264,12 @@ public:
             m_failure = Failure{events.size() - 1,
                                 QStringLiteral("afterwards a left click on the die rolled %1 times")
                                     .arg(rolls - rollsBeforeClick)};
-        m_form = nullptr;
+        m_mainWindow = nullptr;
         return m_failure;
     }
 
 private:
-    QMenu* helpMenu() const { return m_form->findChild<QMenu*>(QStringLiteral("helpMenu")); }
+    QMenu* helpMenu() const { return m_mainWindow->findChild<QMenu*>(QStringLiteral("helpMenu")); }
 
     QRect globalRect(QWidget* widget, QRect local) const
     {
@@ -279,7 +279,7 @@ private:
     // The spot on screen now, or an empty rectangle where it is not to be had.
     QRect spotRect(Spot spot) const
     {
-        QMenuBar* bar = m_form->menuBar();
+        QMenuBar* bar = m_mainWindow->menuBar();
         QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QWidget* help = QApplication::activeModalWidget();
         switch (spot) {
@@ -304,13 +304,13 @@ private:
         case Spot::MenuBar:
             return globalRect(bar, bar->rect());
         case Spot::Outside:
-            return QRect(m_form->geometry().topRight() + QPoint(20, 0), QSize(60, 200));
+            return QRect(m_mainWindow->geometry().topRight() + QPoint(20, 0), QSize(60, 200));
         case Spot::ContactsItem:
         case Spot::AboutItem:
             if (!popup)
                 return {};
             return globalRect(popup,
-                              popup->actionGeometry(m_form->findChild<QAction*>(
+                              popup->actionGeometry(m_mainWindow->findChild<QAction*>(
                                   spot == Spot::ContactsItem ? QStringLiteral("contactsAction")
                                                              : QStringLiteral("aboutAction"))));
         case Spot::Popup:
@@ -336,7 +336,7 @@ private:
         QWidget* help = QApplication::activeModalWidget();
         if (help && help->geometry().contains(global))
             return help->windowHandle();
-        return m_form->windowHandle();
+        return m_mainWindow->windowHandle();
     }
 
     QWindow* keyWindow() const
@@ -345,7 +345,7 @@ private:
             return popup->windowHandle();
         if (QWidget* help = QApplication::activeModalWidget())
             return help->windowHandle();
-        return m_form->windowHandle();
+        return m_mainWindow->windowHandle();
     }
 
     void send(const Event& e)
@@ -395,7 +395,7 @@ private:
         QWindow* window = windowFor(global);
         const QPoint local = window->mapFromGlobal(global);
         const bool onDie = !QApplication::activePopupWidget() && !help &&
-                           window == m_form->windowHandle() &&
+                           window == m_mainWindow->windowHandle() &&
                            QApplication::widgetAt(global) == m_die;
         switch (e.kind) {
         case Kind::Press:
@@ -441,7 +441,7 @@ private:
         if (QApplication::activePopupWidget())
             return true;
         const QWidget* help = QApplication::activeModalWidget();
-        return m_form->frameGeometry().contains(global) ||
+        return m_mainWindow->frameGeometry().contains(global) ||
                (help && help->frameGeometry().contains(global));
     }
 
@@ -469,13 +469,13 @@ private:
         if (m_plain && m_grabbedByDie && !menuOpen && !helpOpen && pressedShown != m_dieDown)
             fail(k, QStringLiteral("pressed die %1 while the die is %2held")
                         .arg(pressedShown ? "shown" : "hidden", m_dieDown ? "" : "not "));
-        if (m_male1->isChecked() == m_female1->isChecked())
+        if (m_maleButton->isChecked() == m_femaleButton->isChecked())
             fail(k, QStringLiteral("not exactly one gender checked"));
         if (m_name->text() != m_shown) {
             if (helpOpen && helpWasOpen)
                 fail(k, QStringLiteral("a name was rolled under a Help window"));
             m_shown = m_name->text();
-            const auto& valid = m_male1->isChecked() ? m_male : m_female;
+            const auto& valid = m_maleButton->isChecked() ? m_male : m_female;
             if (!valid.count(m_shown))
                 fail(k, QStringLiteral("\"%1\" is no name of the checked gender").arg(m_shown));
         }
@@ -492,7 +492,7 @@ private:
     }
     void releaseEverything()
     {
-        QWindow* window = m_form->windowHandle();
+        QWindow* window = m_mainWindow->windowHandle();
         for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
             if (m_held & b)
                 QTest::mouseRelease(window, b, {}, QPoint(1, 1));
@@ -501,13 +501,13 @@ private:
     }
 
     std::set<QString> m_male, m_female;
-    MainWindow* m_form = nullptr;
+    MainWindow* m_mainWindow = nullptr;
     QWidget* m_client = nullptr;
     QWidget* m_die = nullptr;
     QWidget* m_pressedDie = nullptr;
     QLabel* m_name = nullptr;
-    QRadioButton* m_male1 = nullptr;
-    QRadioButton* m_female1 = nullptr;
+    QRadioButton* m_maleButton = nullptr;
+    QRadioButton* m_femaleButton = nullptr;
 
     Qt::MouseButtons m_held;
     QPointer<QWindow> m_grabWindow; // the window that took the first button still held

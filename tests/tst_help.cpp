@@ -65,22 +65,25 @@ void whileModal(const std::function<void()>& open, const std::function<void(QWid
 class HelpTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<AboutWindow> about;
     ScriptedSource* source = nullptr;
 
     void clickDie()
     {
-        QWidget* die = form->findChild<QWidget*>(QStringLiteral("die"));
-        const QPoint at = die->mapTo(form.get(), die->rect().center());
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+        QWidget* die = mainWindow->findChild<QWidget*>(QStringLiteral("die"));
+        const QPoint at = die->mapTo(mainWindow.get(), die->rect().center());
+        QTest::mouseClick(mainWindow->windowHandle(), Qt::LeftButton, {}, at);
     }
-    QAction* action(const char* name) { return form->findChild<QAction*>(QLatin1String(name)); }
+    QAction* action(const char* name)
+    {
+        return mainWindow->findChild<QAction*>(QLatin1String(name));
+    }
     // A Help item as a screen reader finds it: a child of the Help menu.
     QAccessibleInterface* helpEntry(const char* name)
     {
         QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(
-            form->findChild<QMenu*>(QStringLiteral("helpMenu")));
+            mainWindow->findChild<QMenu*>(QStringLiteral("helpMenu")));
         for (int i = 0; i < menu->childCount(); ++i)
             if (menu->child(i)->object() == action(name))
                 return menu->child(i);
@@ -99,16 +102,16 @@ private slots:
     void init()
     {
         failOnAnyWarning();
-        form = showScriptedMainWindow(source);
-        about = std::make_unique<AboutWindow>(form.get());
-        form->setAboutWindow(about.get());
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        mainWindow = showScriptedMainWindow(source);
+        about = std::make_unique<AboutWindow>(mainWindow.get());
+        mainWindow->setAboutWindow(about.get());
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
     }
 
     void cleanup()
     {
         about.reset(); // before its parent
-        form.reset();
+        mainWindow.reset();
     }
 
     void contactsMessageIsOneLineOfItsPieces()
@@ -156,7 +159,7 @@ private slots:
                            box->geometry().center() - box->screen()->availableGeometry().center();
                        QCOMPARE_LE(qAbs(off.x()), 10);
                        QCOMPARE_LE(qAbs(off.y()), 40);
-                       QCOMPARE(box->windowHandle()->transientParent(), form->windowHandle());
+                       QCOMPARE(box->windowHandle()->transientParent(), mainWindow->windowHandle());
                        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                        QVERIFY(label);
                        QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -165,7 +168,7 @@ private slots:
                        clickDie();
                        QCOMPARE(source->rolls(), 0);
                    });
-        QVERIFY(form->isVisible());
+        QVERIFY(mainWindow->isVisible());
     }
 
     void helpWindowsLiftThePressedDieAndShutOutTheDie_data()
@@ -177,10 +180,10 @@ private slots:
     void helpWindowsLiftThePressedDieAndShutOutTheDie()
     {
         QFETCH(QString, item);
-        auto* die = form->findChild<PictureBox*>(QStringLiteral("die"));
-        QWidget* pressedDie = form->findChild<QWidget*>(QStringLiteral("pressedDie"));
-        const QPoint onDie = die->mapTo(form.get(), die->rect().center());
-        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, onDie);
+        auto* die = mainWindow->findChild<PictureBox*>(QStringLiteral("die"));
+        QWidget* pressedDie = mainWindow->findChild<QWidget*>(QStringLiteral("pressedDie"));
+        const QPoint onDie = die->mapTo(mainWindow.get(), die->rect().center());
+        QTest::mousePress(mainWindow->windowHandle(), Qt::LeftButton, {}, onDie);
         QVERIFY(pressedDie->isVisible());
         whileModal([&] { action(qPrintable(item))->trigger(); },
                    [&](QWidget*) {
@@ -192,7 +195,7 @@ private slots:
                        QVERIFY(!pressedDie->isVisible());
                    });
         // The press the window cut short ends without a click.
-        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, onDie);
+        QTest::mouseRelease(mainWindow->windowHandle(), Qt::LeftButton, {}, onDie);
         QVERIFY(!pressedDie->isVisible());
         QCOMPARE(source->rolls(), 0);
         source->queue(0, 0);
@@ -212,7 +215,8 @@ private slots:
         QVERIFY(entry);
         QCOMPARE(entry->role(), QAccessible::MenuItem);
         QCOMPARE(entry->text(QAccessible::Name), action(qPrintable(item))->text());
-        QCOMPARE(entry->parent()->object(), form->findChild<QMenu*>(QStringLiteral("helpMenu")));
+        QCOMPARE(entry->parent()->object(),
+                 mainWindow->findChild<QMenu*>(QStringLiteral("helpMenu")));
         QCOMPARE(entry->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
         // Nothing may run the event loop inside the call: a timer that fires there would show it.
@@ -240,11 +244,11 @@ private slots:
     void helpWindowShutsOutEveryRequest()
     {
         QFETCH(QString, item);
-        auto* male = form->findChild<QAbstractButton*>(QStringLiteral("maleButton"));
-        auto* female = form->findChild<QAbstractButton*>(QStringLiteral("femaleButton"));
-        auto* helpMenu = form->findChild<QMenu*>(QStringLiteral("helpMenu"));
+        auto* male = mainWindow->findChild<QAbstractButton*>(QStringLiteral("maleButton"));
+        auto* female = mainWindow->findChild<QAbstractButton*>(QStringLiteral("femaleButton"));
+        auto* helpMenu = mainWindow->findChild<QMenu*>(QStringLiteral("helpMenu"));
         QAccessibleInterface* helpTitle =
-            QAccessible::queryAccessibleInterface(form->menuBar())->child(0);
+            QAccessible::queryAccessibleInterface(mainWindow->menuBar())->child(0);
         QCOMPARE(helpTitle->object(), helpMenu->menuAction());
         const auto press = [](QObject* object, const QString& action) {
             QAccessible::queryAccessibleInterface(object)->actionInterface()->doAction(action);
@@ -254,9 +258,9 @@ private slots:
         // menu bar, whose ends Wine 10's theme shades a little differently from one painting to
         // the next.)
         const auto controlsLook = [&] {
-            const QRect title = form->menuBar()->actionGeometry(helpMenu->menuAction());
-            return std::pair{form->centralWidget()->grab().toImage(),
-                             form->menuBar()->grab(title).toImage()};
+            const QRect title = mainWindow->menuBar()->actionGeometry(helpMenu->menuAction());
+            return std::pair{mainWindow->centralWidget()->grab().toImage(),
+                             mainWindow->menuBar()->grab(title).toImage()};
         };
         // ... while another window is active, as it is under a Help window.
         QWidget other;
@@ -268,7 +272,7 @@ private slots:
 
         whileModal([&] { action(qPrintable(item))->trigger(); },
                    [&](QWidget* modal) {
-                       QVERIFY(QTest::qWaitFor([&] { return !form->isActiveWindow(); }));
+                       QVERIFY(QTest::qWaitFor([&] { return !mainWindow->isActiveWindow(); }));
                        QVERIFY(controlsLook() == looks);
                        for (const char* name : {"contactsAction", "aboutAction"})
                            helpEntry(name)->actionInterface()->doAction(
@@ -276,7 +280,7 @@ private slots:
                        helpTitle->actionInterface()->doAction(
                            QAccessibleActionInterface::showMenuAction());
                        press(female, QAccessibleActionInterface::toggleAction());
-                       press(form->findChild<PictureBox*>(QStringLiteral("die")),
+                       press(mainWindow->findChild<PictureBox*>(QStringLiteral("die")),
                              QAccessibleActionInterface::pressAction());
                        QTest::qWait(50); // time for anything they may have set going
                        QCOMPARE(QApplication::activeModalWidget(), modal);
@@ -289,7 +293,7 @@ private slots:
                        QCOMPARE(source->rolls(), 0);
                    });
 
-        QCOMPARE(form->focusWidget(), male);
+        QCOMPARE(mainWindow->focusWidget(), male);
         dropGrabRemarks(); // the menu opens now
         helpTitle->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
         QVERIFY(QTest::qWaitFor([&] { return helpMenu->isVisible(); }));
@@ -297,7 +301,7 @@ private slots:
         press(female, QAccessibleActionInterface::toggleAction());
         QVERIFY(female->isChecked());
         source->queue(0, 0);
-        press(form->findChild<PictureBox*>(QStringLiteral("die")),
+        press(mainWindow->findChild<PictureBox*>(QStringLiteral("die")),
               QAccessibleActionInterface::pressAction());
         QCOMPARE(source->rolls(), 1);
     }
@@ -380,14 +384,15 @@ private slots:
                    [&](QWidget* modal) {
                        QCOMPARE(modal, about.get());
                        QVERIFY(about->isModal());
-                       QCOMPARE(about->windowHandle()->transientParent(), form->windowHandle());
+                       QCOMPARE(about->windowHandle()->transientParent(),
+                                mainWindow->windowHandle());
                        clickDie();
                        QCOMPARE(source->rolls(), 0);
                        about->move(300, 210);
                        left = about->pos();
                    });
         QVERIFY(!about->isVisible());
-        QVERIFY(form->isVisible());
+        QVERIFY(mainWindow->isVisible());
 
         whileModal([&] { action("aboutAction")->trigger(); },
                    [&](QWidget* modal) {

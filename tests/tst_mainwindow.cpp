@@ -69,26 +69,26 @@ Q_DECLARE_METATYPE(QList<MouseStep>)
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> mainWindow;
     ScriptedSource* source = nullptr;
 
     template <typename T = QWidget> T* child(const char* name)
     {
-        auto* found = form->findChild<T*>(QLatin1String(name));
+        auto* found = mainWindow->findChild<T*>(QLatin1String(name));
         if (!found)
             qFatal("no control %s", name);
         return found;
     }
-    QWidget* client() { return form->centralWidget(); }
+    QWidget* client() { return mainWindow->centralWidget(); }
     QImage clientPixels()
     {
         return client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
-    QPoint inWindow(QPoint clientPoint) { return client()->mapTo(form.get(), clientPoint); }
+    QPoint inWindow(QPoint clientPoint) { return client()->mapTo(mainWindow.get(), clientPoint); }
 
     void send(const MouseStep& s)
     {
-        QWindow* window = form->windowHandle();
+        QWindow* window = mainWindow->windowHandle();
         const QPoint at = inWindow(s.where);
         switch (s.step) {
         case Step::Press:
@@ -122,11 +122,11 @@ private slots:
     void init()
     {
         failOnAnyWarning();
-        form = showScriptedMainWindow(source);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        mainWindow = showScriptedMainWindow(source);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { mainWindow.reset(); }
 
     void controls_data()
     {
@@ -192,7 +192,7 @@ private slots:
             QCOMPARE_LE(w->width(), metrics.horizontalAdvance(text) + 3);
             QCOMPARE(w->height(), metrics.height());
         } else if (w == client()) { // the client area starts below the menu bar
-            QCOMPARE(w->geometry(), geometry.translated(0, form->menuBar()->height()));
+            QCOMPARE(w->geometry(), geometry.translated(0, mainWindow->menuBar()->height()));
         } else {
             QCOMPARE(w->geometry(), geometry);
         }
@@ -231,24 +231,24 @@ private slots:
         QVERIFY(!child<QRadioButton>("femaleButton")->isChecked());
         QVERIFY(child<QLabel>("nameDisplay")->text().isEmpty());
         QVERIFY(!child("pressedDie")->isVisible());
-        QCOMPARE(form->windowTitle(), QStringLiteral("Тумбарис"));
-        QCOMPARE(form->pos(), QPoint(198, 137));
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Тумбарис"));
+        QCOMPARE(mainWindow->pos(), QPoint(198, 137));
     }
 
     void windowIsFixedWithOnlyACloseButton()
     {
-        const Qt::WindowFlags flags = form->windowFlags();
+        const Qt::WindowFlags flags = mainWindow->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(mainWindow->minimumSize(), mainWindow->maximumSize());
         QCOMPARE(client()->size(), QSize(385, 209));
-        const QSize before = form->size();
-        form->resize(before + QSize(200, 100));
-        QCOMPARE(form->size(), before);
+        const QSize before = mainWindow->size();
+        mainWindow->resize(before + QSize(200, 100));
+        QCOMPARE(mainWindow->size(), before);
         QCOMPARE(client()->geometry().bottom(),
-                 form->height() - 1); // the client area fills the rest
+                 mainWindow->height() - 1); // the client area fills the rest
     }
 
     // A desktop may maximise or fill the screen with any window (a taskbar, a key binding, a
@@ -273,8 +273,8 @@ private slots:
         QFETCH(bool, about);
         QFETCH(Qt::WindowState, state);
         QFETCH(Qt::WindowState, kept);
-        AboutWindow aboutWindow(form.get());
-        QWidget* window = form.get();
+        AboutWindow aboutWindow(mainWindow.get());
+        QWidget* window = mainWindow.get();
         if (about) {
             aboutWindow.show();
             QVERIFY(QTest::qWaitForWindowExposed(&aboutWindow));
@@ -301,7 +301,7 @@ private slots:
 
     void menuHasHelpWithTwoPlainItems()
     {
-        QMenuBar* bar = form->menuBar();
+        QMenuBar* bar = mainWindow->menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("mainMenu"));
         QCOMPARE(bar->actions().size(), 1);
         QMenu* help = bar->actions().first()->menu();
@@ -357,12 +357,12 @@ private slots:
         auto* female = child<QRadioButton>("femaleButton");
         (femaleChecked ? female : male)->setChecked(true);
         QWidget* expected = femaleChecked ? female : male;
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(form.get(), Qt::Key_Tab);
+            QTest::keyClick(mainWindow.get(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
-            QTest::keyClick(form.get(), Qt::Key_Backtab);
+            QTest::keyClick(mainWindow.get(), Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
     }
@@ -611,7 +611,7 @@ private slots:
         // The die still takes no keyboard focus, and no key rolls.
         QCOMPARE(child("die")->focusPolicy(), Qt::NoFocus);
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(form.get(), key);
+            QTest::keyClick(mainWindow.get(), key);
         QCOMPARE(source->rolls(), 1);
     }
 
@@ -798,29 +798,29 @@ private slots:
     {
         QFETCH(QString, how);
         QWidget other;
-        QWindow* window = form->windowHandle();
+        QWindow* window = mainWindow->windowHandle();
         send({Step::Press, Qt::LeftButton, kDieCentre});
         QVERIFY(child("pressedDie")->isVisible());
         if (how == "minimised") {
-            form->showMinimized();
-            QVERIFY(QTest::qWaitFor([&] { return form->isMinimized(); }));
+            mainWindow->showMinimized();
+            QVERIFY(QTest::qWaitFor([&] { return mainWindow->isMinimized(); }));
         } else if (how == "hidden") {
-            form->hide();
+            mainWindow->hide();
         } else {
             other.show();
             other.activateWindow();
-            QVERIFY(QTest::qWaitFor([&] { return !form->isActiveWindow(); }));
+            QVERIFY(QTest::qWaitFor([&] { return !mainWindow->isActiveWindow(); }));
         }
         QVERIFY(QTest::qWaitFor([&] { return !child("pressedDie")->isVisible(); }));
-        form->showNormal();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        mainWindow->showNormal();
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
         QVERIFY(!child("pressedDie")->isVisible());
         QCOMPARE(child<QLabel>("nameDisplay")->text(), QString());
 
         // The next click lands on what it is aimed at, not on the die.
         auto* female = child<QRadioButton>("femaleButton");
-        const QPoint onFemale = female->mapTo(form.get(), female->rect().center());
+        const QPoint onFemale = female->mapTo(mainWindow.get(), female->rect().center());
         QTest::mouseClick(window, Qt::LeftButton, {}, onFemale);
         QVERIFY(female->isChecked());
         QCOMPARE(source->rolls(), 0);

@@ -38,15 +38,18 @@ bool nearWhite(QRgb p)
 class ScalingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> mainWindow;
     ScriptedSource* source = nullptr;
     qreal scale = 1;
 
-    QWidget* child(const char* name) { return form->findChild<QWidget*>(QLatin1String(name)); }
+    QWidget* child(const char* name)
+    {
+        return mainWindow->findChild<QWidget*>(QLatin1String(name));
+    }
     bool fractional() const { return scale != std::floor(scale); }
     QImage clientPixels()
     {
-        const QPixmap pixmap = form->centralWidget()->grab();
+        const QPixmap pixmap = mainWindow->centralWidget()->grab();
         return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     }
 
@@ -55,17 +58,17 @@ private slots:
     {
         failOnAnyWarning();
         installFontSubstitutes();
-        form = showScriptedMainWindow(source);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        scale = form->devicePixelRatioF();
+        mainWindow = showScriptedMainWindow(source);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        scale = mainWindow->devicePixelRatioF();
         QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
     }
     void init() { failOnAnyWarning(); }
-    void cleanupTestCase() { form.reset(); }
+    void cleanupTestCase() { mainWindow.reset(); }
 
     void layoutKeepsItsDesignedUnits()
     {
-        QCOMPARE(form->centralWidget()->size(), QSize(385, 209));
+        QCOMPARE(mainWindow->centralWidget()->size(), QSize(385, 209));
         QCOMPARE(child("nameDisplay")->geometry(), QRect(152, 104, 201, 49));
         QCOMPARE(child("die")->geometry(), QRect(32, 80, 100, 100));
         QCOMPARE(child("nameDisplay")->font().pixelSize(), 37);
@@ -88,16 +91,16 @@ private slots:
         source->queue(0, 0); // the release rolls
         for (bool pressed : {false, true}) {
             if (pressed)
-                QTest::mousePress(form->windowHandle(), Qt::LeftButton, {},
-                                  child("die")->mapTo(form.get(), QPoint(50, 50)));
+                QTest::mousePress(mainWindow->windowHandle(), Qt::LeftButton, {},
+                                  child("die")->mapTo(mainWindow.get(), QPoint(50, 50)));
             const QImage pixels = clientPixels();
             for (int y = 0; y < pixels.height(); ++y)
                 for (int x = 0; x < pixels.width(); ++x)
                     QVERIFY2(!reddish(pixels.pixel(x, y)),
                              qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
             if (pressed)
-                QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {},
-                                    child("die")->mapTo(form.get(), QPoint(50, 50)));
+                QTest::mouseRelease(mainWindow->windowHandle(), Qt::LeftButton, {},
+                                    child("die")->mapTo(mainWindow.get(), QPoint(50, 50)));
         }
         const QImage pixels = clientPixels();
         for (const char* corner :
@@ -113,8 +116,8 @@ private slots:
     {
         QTest::mouseClick(child("femaleButton"), Qt::LeftButton);
         source->queue(63, 10); // twelve letters
-        const QPoint die = child("die")->mapTo(form.get(), QPoint(50, 50));
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, die);
+        const QPoint die = child("die")->mapTo(mainWindow.get(), QPoint(50, 50));
+        QTest::mouseClick(mainWindow->windowHandle(), Qt::LeftButton, {}, die);
         auto* name = static_cast<QLabel*>(child("nameDisplay"));
         QCOMPARE(name->text(), QStringLiteral("Pellanbreena"));
         QCOMPARE(name->geometry(), QRect(152, 104, 201, 49));

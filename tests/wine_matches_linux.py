@@ -10,7 +10,7 @@ four or five; a regular face of the same size draws most of them one and three p
 weight is the share of its strokes (runs of at least half-covered pixels along a row) that are at
 least that wide; the two programs may differ by hinting, but not by a face.
 
-usage: wine_matches_linux.py UNIT1_UI LINUX_START LINUX_ROLLED WINE_START WINE_ROLLED
+usage: wine_matches_linux.py MAIN_WINDOW_UI LINUX_START LINUX_ROLLED WINE_START WINE_ROLLED
 (the grabs as binary PPM files: at start, and with a rolled name)"""
 import sys
 import xml.etree.ElementTree as ElementTree
