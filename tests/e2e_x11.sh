@@ -73,11 +73,21 @@ declined=_NET_WM_ACTION_MAXIMIZE
 [ "$wm" != openbox ] && declined="$declined|_NET_WM_ACTION_MINIMIZE"
 [[ "$allowed" == *_NET_WM_ACTION_CLOSE* ]] || fail "$wm offers no close: $allowed"
 ! grep -Eq "$declined" <<<"$allowed" || fail "$wm offers more than it should: $allowed"
-white_box() { [ "$(name_box_ink)" -eq 0 ]; }
-poll 10 white_box || fail "the name box is not empty and white at start"
-# Unmirrored and unpainted: the die where it was designed, on the window's silver.
-die_edge=$(convert x:root -crop "1x1+$((X + 32 + 9))+$((Y + MENU + 80 + 50))" -format '%[fx:round(255*p{0,0}.r)],%[fx:round(255*p{0,0}.g)]' info:)
-[ "$die_edge" != "0,255" ] && [ "${die_edge%,*}" -gt 200 ] || fail "the die is not where it belongs ($die_edge)"
+# Empty and white, every pixel of it (a style sheet's green would show here).
+name_box_colour() {
+    convert x:root -crop "201x49+$((X + 152))+$((Y + MENU + 104))" +repage -format \
+        '%[fx:round(255*minima.r)],%[fx:round(255*minima.g)],%[fx:round(255*minima.b)]' info:
+}
+white_box() { [ "$(name_box_colour)" = "255,255,255" ]; }
+poll 10 white_box || fail "the name box is not empty and white at start ($(name_box_colour))"
+# No argument reached Qt: the style sheet would paint the gender group green, and -reverse would
+# move «Справка» from the menu bar's left end to its right.
+group=$(convert x:root -crop "1x1+$((X + 34))+$((Y + MENU + 27))" +repage -format \
+    '%[fx:round(255*p{0,0}.r)],%[fx:round(255*p{0,0}.g)],%[fx:round(255*p{0,0}.b)]' info:)
+[ "$group" != "0,255,0" ] || fail "the style sheet given as an argument painted the window"
+menu_ink=$(convert x:root -crop "80x$MENU+$X+$Y" +repage -colorspace Gray -threshold 50% -negate \
+    -format '%[fx:round(mean*w*h)]' info:)
+[ "$menu_ink" -gt 20 ] || fail "«Справка» is not at the menu bar's left end (-reverse?)"
 
 xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" click 1
 inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
