@@ -282,7 +282,9 @@ private slots:
                        press(female, QAccessibleActionInterface::toggleAction());
                        press(mainWindow->findChild<PictureBox*>(QStringLiteral("die")),
                              QAccessibleActionInterface::pressAction());
-                       QTest::qWait(50); // time for anything they may have set going
+                       // Whatever they set going through the event loop has run by now.
+                       QCoreApplication::sendPostedEvents();
+                       QCoreApplication::processEvents();
                        QCOMPARE(QApplication::activeModalWidget(), modal);
                        int shownWindows = 0;
                        for (QWidget* window : QApplication::topLevelWidgets())
