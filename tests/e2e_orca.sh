@@ -38,7 +38,7 @@ fail() {
     echo "FAIL: $*" >&2
     echo "What Orca said:" >&2
     utterances | sed 's/^/  /' >&2
-    cp "$work/orca.log" /tmp/e2e_orca.log 2>/dev/null && echo "Orca's log: /tmp/e2e_orca.log" >&2
+    cp "$work/orca.log" "$PWD/e2e_orca.log" 2>/dev/null && echo "Orca's log: $PWD/e2e_orca.log" >&2
     exit 1
 }
 

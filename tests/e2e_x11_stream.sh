@@ -23,8 +23,8 @@ fail() {
     echo "FAIL (seed $seed): $*" >&2
     printf '  %s\n' "${log[@]: -12}" >&2
     [ -s "$work/app.log" ] && sed "s/^/  program: /" "$work/app.log" >&2
-    import -window root /tmp/e2e_x11_stream_failure.png 2>/dev/null &&
-        echo "screen saved in /tmp/e2e_x11_stream_failure.png" >&2
+    import -window root "$PWD/e2e_x11_stream_failure.png" 2>/dev/null &&
+        echo "screen saved in $PWD/e2e_x11_stream_failure.png" >&2
     exit 1
 }
 
