@@ -34,12 +34,10 @@ def main():
         sys.exit("FAIL: the die offers no press action: %s" % names)
     action.doAction(names.index("Press"))
 
-    display = None
-    for _ in range(50):
-        display = find(app, lambda a: a.description == "Имя персонажа")
-        if display is not None and display.name:
-            break
-        time.sleep(0.1)
+    def named_display():
+        found = find(app, lambda a: a.description == "Имя персонажа")
+        return found if found is not None and found.name else None
+    display = wait_for(named_display) or find(app, lambda a: a.description == "Имя персонажа")
     if display is None or not re.fullmatch(r"[A-Z][A-Za-z']{2,11}", display.name or ""):
         sys.exit("FAIL: no name on the name display: %r" % (display and display.name))
     print("the screen reader reads:", display.name)

@@ -29,10 +29,11 @@ inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
 grab() { convert x:root -crop "385x209+$X+$((Y + MENU))" +repage -depth 8 "$1"; }
 # A window not painted yet is one flat colour; the painted one has the frame's many.
 painted() { [ "$(grab ppm:- | convert ppm:- -format '%k' info:)" -gt 100 ]; }
-# Waits until the client area stops changing (a first paint, the die coming up after a click).
+# Waits, ten seconds of the clock at most, until the client area stops changing (a first paint,
+# the die coming up after a click).
 settle() {
-    local last="" now
-    for _ in $(seq 50); do
+    local last="" now deadline=$((${EPOCHREALTIME/[.,]/} + 10 * 1000000))
+    while [ "${EPOCHREALTIME/[.,]/}" -lt "$deadline" ]; do
         now=$(grab rgb:- | md5sum)
         [ "$now" = "$last" ] && return 0
         last=$now
