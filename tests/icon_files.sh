@@ -12,8 +12,7 @@ for size in 16 32 48 64 128 256; do
     grep -q -- "--width=$size --height=$size --bit-depth=32" <<<"$ico" || fail "tumbaris.ico lacks ${size}x$size"
 done
 icns=$(icns2png -l "$assets/tumbaris.icns" 2>&1) || fail "icns2png cannot read tumbaris.icns"
-grep -q "'ic08' 256x256 32-bit" <<<"$icns" || fail "tumbaris.icns lacks its 256x256 picture: $icns"
-for element in icp6 ic07; do # PNG-coded 64 and 128 px, which libicns lists without decoding
-    grep -q "'$element'" <<<"$icns" || fail "tumbaris.icns lacks $element"
+for size in 16 32 48 128 256; do
+    grep -q " ${size}x$size 32-bit icon" <<<"$icns" || fail "tumbaris.icns lacks ${size}x$size: $icns"
 done
 echo "tumbaris.ico and tumbaris.icns parse, with every size"

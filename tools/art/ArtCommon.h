@@ -40,9 +40,7 @@ QImage flattened(const QImage& art, QColor background);
 
 bool save(const Picture& picture, const QString& path);
 
-// The icon for Windows (.ico) and macOS (.icns), from the same drawing at several sizes.
-bool writeWindowsIcon(const QString& path, const std::vector<QImage>& sizes);
-bool writeMacIcon(const QString& path, const std::vector<QImage>& sizes);
+// The icon for Windows (.ico) and macOS (.icns): the same drawing at the sizes they hold.
 std::vector<QImage> iconSizes();
 
 std::vector<Picture> diePictures();
