@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Windows program and its tests (tools/windows.sh; the first run on a machine also
+# Builds the Windows program and its tests (tools/windows/build.sh; the first run on a machine also
 # builds Qt for Windows, about 27 minutes on two cores) and runs them under Wine on a virtual X
 # screen, then the program itself end to end and next to the Linux program (build/tumbaris, which
 # tools/test.sh builds first); checks its manifest, and that the same sources built in another
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 . tools/packages.sh
 # shellcheck disable=SC2086
 ensure_packages $WINDOWS_BUILD_PACKAGES $WINDOWS_TEST_PACKAGES
-TUMBARIS_WINDOWS_TESTS=ON tools/windows.sh
+TUMBARIS_WINDOWS_TESTS=ON tools/windows/build.sh
 
 export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 . tests/xvfb.sh

@@ -5,7 +5,7 @@
 # with MinGW-w64 against a static Qt that tools/windows/build-qt.sh builds once per machine from
 # Debian's own source package. TUMBARIS_WINDOWS_TESTS=ON builds the test executables as well.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 . tools/packages.sh
 # shellcheck disable=SC2086
 ensure_packages $WINDOWS_BUILD_PACKAGES
