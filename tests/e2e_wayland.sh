@@ -148,7 +148,9 @@ x_screenshot() {
     shot=$work/screen.png
     import -window root "$shot" 2>/dev/null
 }
-program_env=()
+# The protocol log of a Wayland client shows what it has received (standard error holds nothing
+# else); an X11 client runs without it.
+program_env=(WAYLAND_DEBUG=client)
 case $compositor in
 weston)
     start_weston x11-backend.so tumbaris-test-seat
@@ -176,6 +178,7 @@ mutter-xwayland)
     key=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
     xwayland=(env DISPLAY="$(xwayland_display)" XAUTHORITY="${key[0]}")
     program_env=("${xwayland[@]:1}" QT_QPA_PLATFORM=xcb)
+    x11_client=yes
     output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
     screenshot() { x_screenshot; }
     ;;
@@ -194,8 +197,7 @@ kwin)
     export WAYLAND_DISPLAY=tumbaris-test-kwin QT_QPA_PLATFORM=wayland
     output_window() { xwininfo -root -children | awk '/ 1024x768\+/ { print $1; exit }'; }
     screenshot() { x_screenshot; }
-    # The protocol tells who draws the title bar and how KWin's requests went.
-    program_env=(WAYLAND_DEBUG=client)
+    # (The protocol tells who draws the title bar and how KWin's requests went.)
     ;;
 *) fail "no such compositor: $compositor" ;;
 esac
@@ -373,8 +375,18 @@ if [ "$compositor" = weston ] || [ "$compositor" = mutter-xwayland ] ||
     [ "${kwin_major:-0}" -ge 6 ]; then
     click_at=""
     free_point || fail "the contacts message covers every point of the main window to click"
+    # Escape goes once the program has had the whole click (its release, after any change of the
+    # keys the compositor makes on the press), so that it tests where the keys are after the click.
+    releases() { grep -c 'wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)' "$work/stderr.log" || true; }
+    released_before=$(releases)
     # shellcheck disable=SC2086
-    xdotool mousemove $click_at sleep 0.2 click 1 sleep 0.5
+    xdotool mousemove $click_at sleep 0.2 click 1
+    if [ "${x11_client:-no}" = yes ]; then
+        sleep 0.5 # an X11 client's input is not in sight here
+    else
+        had_click() { [ "$(releases)" -gt "$released_before" ]; }
+        poll 10 had_click || fail "the program did not get the click beside the message"
+    fi
 fi
 xdotool key Escape
 atspi contacts-closed
