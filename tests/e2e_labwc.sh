@@ -52,15 +52,15 @@ designed="$w $h $x $y"
 
 # A click on the die rolls a name into the empty name box. labwc moves its pointer by steps from
 # where it is, so the pointer goes to the screen's top-left corner first.
-name_box_ink() {
+labwc_name_ink() {
     grim "$work/shot.png" 2>/dev/null || return 1
     convert "$work/shot.png" -crop "201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))" +repage \
         -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
 }
-[ "$(name_box_ink)" -eq 0 ] || fail "the name box is not empty at start"
+[ "$(labwc_name_ink)" -eq 0 ] || fail "the name box is not empty at start"
 { wlrctl pointer move -10000 -10000 && wlrctl pointer move $((x + w - 385 + 82)) $((y + h - 209 + 130)) &&
     wlrctl pointer click left; } || fail "wlrctl could not click"
-inked() { [ "$(name_box_ink)" -gt 40 ]; }
+inked() { [ "$(labwc_name_ink)" -gt 40 ]; }
 poll 20 inked || fail "a click on the die put no name into the name box"
 
 # Each Help window opens with the keys and shuts out the die; closed by labwc (the active window
