@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 
+class Ui_MainWindow;
 namespace Ui {
 class MainWindow;
 }
@@ -30,7 +31,7 @@ public:
     // as its parent.
     void setAboutWindow(AboutWindow* about) { m_about = about; }
 
-private slots:
+private slots: // bound in MainWindow.ui, whose generated code checks the bindings as it compiles
     void showPressedDie();
     void rollName();
     void hidePressedDie();
@@ -42,6 +43,8 @@ protected:
 
 private:
     void setControlsAvailable(bool available);
+
+    friend class ::Ui_MainWindow; // which binds the slots above
 
     std::unique_ptr<Ui::MainWindow> ui;
     std::unique_ptr<names::IndexSource> m_indexSource;
