@@ -28,17 +28,17 @@ work=$(mktemp -d)
 app=""
 orca=""
 finish() {
+    local status=$?
     [ -n "$orca" ] && kill "$orca" 2>/dev/null
     local speechd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
     [ -f "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null
-    end_test
+    end_test "$status"
 }
 trap finish EXIT
 fail() {
     echo "FAIL: $*" >&2
     echo "What Orca said:" >&2
     utterances | sed 's/^/  /' >&2
-    cp "$work/orca.log" "$PWD/e2e_orca.log" 2>/dev/null && echo "Orca's log: $PWD/e2e_orca.log" >&2
     exit 1
 }
 
@@ -101,13 +101,14 @@ press() {
 # own priorities, window events first: the menu bar hands the focus back to the choice just before
 # the chosen item opens its window, so Orca 48 may read the Help window and then the main window
 # («Тумбарис», the group, the choice) while the Help window is still open. The name is therefore
-# looked for since the Help window was spoken.
+# looked for since the Help window was spoken. Orca 43 may also fold the window's return into the
+# focus it lands on and speak only the choice («мужское»): either shows the user where they are.
 only_main_window() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq 1 ]; }
 back_at_the_choice() {
     poll 10 only_main_window || fail "$1 left a Help window open"
     local pressed=$mark
     mark=$help_mark
-    hear '^Тумбарис( frame)?\.?$' "the main window again after $1"
+    hear '^(Тумбарис( frame)?\.?|мужское.*)$' "the main window or its choice again after $1"
     mark=$pressed
     press Right
     hear '^женское' "«женское» after $1 and Right"

@@ -54,9 +54,10 @@ screenshot() {
     (cd "$work" && weston-screenshooter) || return 1
     shot=$(ls "$work"/wayland-screenshot-*.png)
 }
-# The screen when a wait ran out, kept in the test's working folder (the build folder), and where.
+# The compositor's screen when a wait ran out, kept with the test's evidence, and where.
 keep_screen() {
-    screenshot && cp "$shot" "$PWD/e2e_wayland-$1.png" && echo " (screen kept in $PWD/e2e_wayland-$1.png)"
+    mkdir -p "$evidence"
+    screenshot && cp "$shot" "$evidence/$1.png" && echo " (screen kept in $evidence/$1.png)"
 }
 client_area() {
     screenshot || return 1

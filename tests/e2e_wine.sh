@@ -14,8 +14,6 @@ app=""
 trap end_test EXIT
 fail() {
     echo "FAIL: $*" >&2
-    import -window root "$work/screen.png" 2>/dev/null && cp "$work/screen.png" "$PWD/e2e_wine_failure.png" &&
-        echo "screen saved in $PWD/e2e_wine_failure.png" >&2
     exit 1
 }
 

@@ -23,8 +23,6 @@ fail() {
     echo "FAIL (seed $seed): $*" >&2
     printf '  %s\n' "${log[@]: -12}" >&2
     [ -s "$work/app.log" ] && sed "s/^/  program: /" "$work/app.log" >&2
-    import -window root "$PWD/e2e_x11_stream_failure.png" 2>/dev/null &&
-        echo "screen saved in $PWD/e2e_x11_stream_failure.png" >&2
     exit 1
 }
 
@@ -62,6 +60,22 @@ bevel() {
         -format '%[fx:round(255*p{0,0})]' info:
 }
 raised() { [ "$(bevel)" -gt 200 ]; }
+# A Help window (or menu) may lie over the die: the contacts message is centred on the screen,
+# and how wide it is depends on the fonts. The die is judged only where it is in sight.
+main_window=$(visible '^Тумбарис$')
+covers() ( # WINDOW PX PY: whether the window, with room for its frame, lies over the point
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [ "$2" -ge $((X - 30)) ] && [ "$2" -lt $((X + WIDTH + 30)) ] &&
+        [ "$3" -ge $((Y - 40)) ] && [ "$3" -lt $((Y + HEIGHT + 30)) ]
+)
+die_hidden() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        [ "$w" != "$main_window" ] && covers "$w" $((X + 32 + 9)) $((C + 80 + 50)) && return 0
+    done
+    return 1
+}
+raised_where_seen() { die_hidden || raised; }
 name_box() {
     import -window root -crop "201x49+$((X + 152))+$((C + 104))" +repage "$work/$1.png"
 }
@@ -117,7 +131,7 @@ for ((k = 0; k < events; k++)); do
     fi
     kill -0 "$app" 2>/dev/null || fail "the program ended"
     if [ ${#held[@]} -eq 0 ]; then
-        poll 10 raised || fail "the pressed die shows with every button up"
+        poll 10 raised_where_seen || fail "the pressed die shows with every button up"
     fi
 done
 

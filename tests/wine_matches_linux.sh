@@ -70,8 +70,6 @@ wineserver -w
 if ! /usr/bin/python3 "$here/wine_matches_linux.py" "$here/../ui/MainWindow.ui" \
     "$work/linux-start.ppm" "$work/linux-rolled.ppm" \
     "$work/windows-start.ppm" "$work/windows-rolled.ppm"; then
-    for grab in "$work"/*.ppm; do convert "$grab" "$PWD/wine_matches_linux-$(basename "$grab" .ppm).png"; done
-    echo "grabs saved in $PWD/wine_matches_linux-*.png" >&2
-    exit 1
+    exit 1 # the grabs are kept with the evidence
 fi
 echo "tumbaris.exe under Wine draws the pictures and the bold texts as the Linux program does"

@@ -89,10 +89,25 @@ name_box_ink() {
         -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
 }
 
-# The end of an end-to-end test, for `trap end_test EXIT`: ends the program under test ($app), a
-# compositor of the test's own ($server), the screen and the window manager, and removes the
-# scratch folder ($work), whichever exist.
+# What a failed test leaves for a person to look at: its working folder (logs, protocol logs,
+# screenshots) and a picture of the X screen as it ended, in the folder that ctest names in
+# TUMBARIS_EVIDENCE (evidence/TEST in the build folder), emptied when the test starts.
+evidence=${TUMBARIS_EVIDENCE:-$PWD/evidence}
+[ -z "${TUMBARIS_IN_SESSION:-}" ] && rm -rf "$evidence"
+keep_evidence() {
+    mkdir -p "$evidence"
+    [ -n "${work:-}" ] && [ -d "$work" ] && cp -r "$work/." "$evidence/" 2>/dev/null
+    [ -n "${DISPLAY:-}" ] && import -window root "$evidence/screen.png" 2>/dev/null
+    echo "evidence kept in $evidence" >&2
+}
+
+# The end of an end-to-end test, for `trap end_test EXIT`: keeps the evidence if the test failed
+# (its exit status, or the one given), then ends the program under test ($app), a compositor of
+# the test's own ($server), the screen and the window manager, and removes the scratch folder
+# ($work), whichever exist.
 end_test() {
+    local status=${1:-$?}
+    [ "$status" -eq 0 ] || keep_evidence
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
     [ -n "${server:-}" ] && kill "$server" 2>/dev/null
     stop_xvfb

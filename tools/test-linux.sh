@@ -3,8 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Linux half of the test command: installs what is missing, builds the program with its tests
 # and runs them, then the same suite once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Tests that needed a second try are added to the file named by
-# $TUMBARIS_SECOND_TRIES, if set (see tools/ctest-strict.sh).
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
@@ -16,8 +15,7 @@ qtwayland_headers=$(tools/qtwayland-headers.sh)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTUMBARIS_SYSTEM_TESTS=ON \
     -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build -j "$(nproc)"
-# Only a test on a real display server with real input may have a second try (see the script).
-tools/ctest-strict.sh build --second-try
+tools/ctest-strict.sh build
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
     -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DTUMBARIS_SANITIZE=ON \

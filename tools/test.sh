@@ -6,12 +6,5 @@
 # machine builds Qt for Windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-second_tries=$(mktemp)
-trap 'rm -f "$second_tries"' EXIT
-export TUMBARIS_SECOND_TRIES=$second_tries
 tools/test-linux.sh
 tools/test-windows.sh
-if [ -s "$second_tries" ]; then
-    echo "Passed, but these tests needed a second try:" >&2
-    sed 's/^/  /' "$second_tries" >&2
-fi
