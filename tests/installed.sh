@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The program as users get it. Installed by hand (`cmake --install` into a scratch prefix), and as
-# the Debian package that tools/deb.sh built: installed on this machine with apt-get together with
-# its debug symbols, started from /usr/bin, and purged again, leaving no file of its own behind.
-# Each installation must carry its files, and its program must start, roll a name and exit cleanly.
+# The program as users get it. Installed by hand (`cmake --install` into a scratch prefix): its
+# files, and its program starts, rolls a name and exits cleanly. And as the Debian package that
+# tools/deb.sh built: installed on this machine with apt-get together with its debug symbols,
+# tested by autopkgtest as Debian tests an installed package (debian/tests: its files and the
+# same run of the program, from /usr/bin), and purged again, leaving no file of its own behind.
 # usage: installed.sh BUILD_DIR DEB_DIR APP_ID
 set -euo pipefail
 build=$(realpath "$1")
@@ -27,10 +28,10 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-expect_files() { # ROOT MANUAL_SUFFIX: the files of an installation under ROOT (a /usr-like prefix)
-    local root=$1 manual=$2 f
+expect_files() { # ROOT: the files of an installation under ROOT (a /usr-like prefix)
+    local root=$1 f
     for f in bin/tumbaris share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/man/man1/tumbaris.1$manual share/man/ru/man1/tumbaris.1$manual \
+        share/man/man1/tumbaris.1 share/man/ru/man1/tumbaris.1 \
         share/doc/tumbaris/copyright \
         share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/$id.png; do
         [ -f "$root/$f" ] || fail "missing $f under $root"
@@ -43,10 +44,11 @@ expect_files() { # ROOT MANUAL_SUFFIX: the files of an installation under ROOT (
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-expect_files "$work/prefix" ""
+expect_files "$work/prefix"
 "$here/e2e_x11.sh" "$work/prefix/bin/tumbaris"
 
 deb=$(ls "$debs"/tumbaris_*.deb)
+dsc=$(ls "$debs"/tumbaris_*.dsc)
 dbgsym=$(ls "$debs"/tumbaris-dbgsym_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-dejavu-core \
@@ -66,14 +68,19 @@ fi
 installed_here=1
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" "$dbgsym" >/dev/null
 files=$(dpkg-query -L tumbaris tumbaris-dbgsym)
-expect_files /usr .gz
-[ -f /usr/share/doc/tumbaris/changelog.gz ] || fail "no changelog in /usr/share/doc/tumbaris"
 file /usr/bin/tumbaris | grep ", stripped" >/dev/null || fail "the installed program is not stripped"
 # The debug symbols are found where gdb looks for them: by the program's build id.
 build_id=$(readelf -n /usr/bin/tumbaris | awk '/Build ID/ {print $3}')
 [ -f "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ] ||
     fail "no debug symbols for the installed program's build id $build_id"
-"$here/e2e_x11.sh" /usr/bin/tumbaris
+# autopkgtest on this machine itself (its null runner), with the package just installed; its
+# logs and a failed run's screens stay in the build folder.
+report=${TUMBARIS_EVIDENCE:-$build/evidence/installed}/autopkgtest
+rm -rf "$report"
+mkdir -p "$(dirname "$report")"
+status=0
+$sudo autopkgtest --output-dir "$report" "$deb" "$dsc" -- null || status=$?
+[ "$status" -eq 0 ] || fail "autopkgtest ended with $status (its report: $report)"
 
 $sudo apt-get purge -y -qq tumbaris tumbaris-dbgsym >/dev/null
 installed_here=0
@@ -85,4 +92,4 @@ while IFS= read -r path; do
     fi
 done < <(grep -vx "/\." <<<"$files")
 [ -z "$left" ] || fail "purged, but these are left:$left"
-echo "installed, started from /usr/bin, rolled a name and purged without a trace"
+echo "installed, passed its autopkgtest and purged without a trace"

@@ -29,7 +29,7 @@ fi
 # what it needs at run time are its package's Depends and Recommends, named for this release.
 RUN_PACKAGES="qt6-qpa-plugins qt6-wayland qt6-translations-l10n $LIBERATION2_PACKAGE fonts-dejavu-core"
 TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox xfwm4 mutter xwayland wmctrl imagemagick desktop-file-utils
-    appstream reuse dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston
+    appstream reuse autopkgtest dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
     $DESKTOP_TEST_PACKAGES"
 # KDE's compositor with its Breeze title bars, without what it recommends for a whole Plasma
