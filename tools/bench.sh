@@ -12,7 +12,7 @@ ensure_build_depends
 # shellcheck disable=SC2086
 ensure_packages $RUN_PACKAGES xvfb xauth libbenchmark-dev libx11-dev
 runs=${1:-21}
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTUMBARIS_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --preset bench >/dev/null
 cmake --build build-bench -j "$(nproc)" >/dev/null
 
 . tests/xvfb.sh

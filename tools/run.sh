@@ -10,9 +10,9 @@ ensure_build_depends
 ensure_packages $RUN_PACKAGES
 # Wayland's title bar of the program's own needs two headers from Debian's source package; without
 # them the program is built with Qt's title bar.
-qtwayland_headers=$(tools/qtwayland-headers.sh) || qtwayland_headers=""
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" \
-    >/dev/null
+TUMBARIS_QTWAYLAND_SOURCE=$(tools/qtwayland-headers.sh) || TUMBARIS_QTWAYLAND_SOURCE=""
+export TUMBARIS_QTWAYLAND_SOURCE
+cmake --preset run >/dev/null
 cmake --build build --target tumbaris -j "$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Built build/tumbaris, but there is no display here to show it on."

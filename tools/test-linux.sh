@@ -11,15 +11,13 @@ ensure_build_depends
 # shellcheck disable=SC2086
 ensure_packages $RUN_PACKAGES $TEST_PACKAGES
 ensure_packages --no-install-recommends $KWIN_TEST_PACKAGES
-qtwayland_headers=$(tools/qtwayland-headers.sh)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTUMBARIS_SYSTEM_TESTS=ON \
-    -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+TUMBARIS_QTWAYLAND_SOURCE=$(tools/qtwayland-headers.sh)
+export TUMBARIS_QTWAYLAND_SOURCE
+cmake --preset test >/dev/null
 cmake --build build -j "$(nproc)"
 tools/ctest-strict.sh build
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DTUMBARIS_QTWAYLAND_SOURCE="$qtwayland_headers" -DTUMBARIS_SANITIZE=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --preset sanitize >/dev/null
 cmake --build build-asan -j "$(nproc)"
 # The full unwinder, so that a leak inside a library shows the function that made it, which is
 # what tests/lsan.supp names (the fast one stops at the first frame of a library without frame

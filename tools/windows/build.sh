@@ -14,9 +14,9 @@ qt=$(tools/windows/build-qt.sh)
 if [ "$(cat build-windows/.qt-prefix 2>/dev/null)" != "$qt" ]; then
     rm -rf build-windows
 fi
-"$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_TESTING="${TUMBARIS_WINDOWS_TESTS:-OFF}" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/run-under-wine.sh" >/dev/null
+preset=windows
+[ "${TUMBARIS_WINDOWS_TESTS:-OFF}" = ON ] && preset=windows-tests
+TUMBARIS_QT_WINDOWS=$qt cmake --preset "$preset" >/dev/null
 echo "$qt" >build-windows/.qt-prefix
 if [ "${TUMBARIS_WINDOWS_TESTS:-OFF}" = ON ]; then
     cmake --build build-windows -j "$(nproc)"
