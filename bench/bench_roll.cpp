@@ -26,10 +26,10 @@ BENCHMARK(rollInNameCode);
 
 void clickHandler(benchmark::State& state)
 {
-    MainWindow form;
-    form.show();
+    MainWindow mainWindow;
+    mainWindow.show();
     for (auto _ : state)
-        QMetaObject::invokeMethod(&form, "rollName", Qt::DirectConnection);
+        QMetaObject::invokeMethod(&mainWindow, "rollName", Qt::DirectConnection);
 }
 BENCHMARK(clickHandler);
 

@@ -10,10 +10,10 @@
 // A shown main window whose rolls take their indices from a script; `source` is set to it.
 inline std::unique_ptr<MainWindow> showScriptedMainWindow(ScriptedSource*& source)
 {
-    auto form = std::make_unique<MainWindow>();
+    auto mainWindow = std::make_unique<MainWindow>();
     auto scripted = std::make_unique<ScriptedSource>();
     source = scripted.get();
-    form->setIndexSource(std::move(scripted));
-    form->show();
-    return form;
+    mainWindow->setIndexSource(std::move(scripted));
+    mainWindow->show();
+    return mainWindow;
 }
