@@ -27,7 +27,8 @@ fail() {
 }
 
 start_xvfb
-start_openbox || exit 1
+# Clicks beside the window land on the bare desktop, where openbox would open its own menus.
+start_openbox --no-desktop-menus || exit 1
 
 "$program" >"$work/app.log" 2>&1 &
 app=$!
