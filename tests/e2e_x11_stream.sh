@@ -27,8 +27,7 @@ fail() {
 }
 
 start_xvfb
-# Clicks beside the window land on the bare desktop, where openbox would open its own menus.
-start_openbox --no-desktop-menus || exit 1
+start_openbox || exit 1
 
 "$program" >"$work/app.log" 2>&1 &
 app=$!

@@ -35,20 +35,16 @@ start_xvfb() {
     export DISPLAY
 }
 
-# openbox on that screen; it runs its start-up command once it manages the screen.
+# openbox on that screen; it runs its start-up command once it manages the screen. It shows none
+# of its menus on the bare desktop (Debian's settings less the middle and right buttons there):
+# such a menu takes the pointer and the keys until it is closed, so a click beside the window with
+# those buttons would send a test's next clicks and keys to openbox (whose root menu holds Exit).
 _wm_pid=""
-# With --no-desktop-menus, openbox shows none of its menus on the bare desktop (its middle and
-# right buttons there): such a menu takes the pointer and the keys until it is closed, so a test
-# that clicks beside the window with any button would otherwise send its next clicks and keys to
-# openbox (whose root menu holds Exit).
 start_openbox() {
-    local options=()
-    if [ "${1:-}" = --no-desktop-menus ]; then
-        sed '/<context name="Root">/,/<\/context>/{/<mousebind/,/<\/mousebind>/d}' \
-            /etc/xdg/openbox/rc.xml >"$_xvfb_dir/rc.xml"
-        options=(--config-file "$_xvfb_dir/rc.xml")
-    fi
-    openbox "${options[@]}" --startup "touch $_xvfb_dir/wm-ready" >"$_xvfb_dir/wm.log" 2>&1 &
+    sed '/<context name="Root">/,/<\/context>/{/<mousebind/,/<\/mousebind>/d}' \
+        /etc/xdg/openbox/rc.xml >"$_xvfb_dir/rc.xml"
+    openbox --config-file "$_xvfb_dir/rc.xml" --startup "touch $_xvfb_dir/wm-ready" \
+        >"$_xvfb_dir/wm.log" 2>&1 &
     _wm_pid=$!
     poll 10 test -e "$_xvfb_dir/wm-ready" || { echo "FAIL: openbox did not start" >&2; return 1; }
 }
