@@ -97,9 +97,12 @@ name_box_ink() {
 
 # What a failed test leaves for a person to look at: its working folder (logs, protocol logs,
 # screenshots) and a picture of the X screen as it ended, in the folder that ctest names in
-# TUMBARIS_EVIDENCE (evidence/TEST in the build folder), emptied when the test starts.
+# TUMBARIS_EVIDENCE (evidence/TEST in the build folder), emptied when the test starts; run by hand,
+# in ./evidence.
 evidence=${TUMBARIS_EVIDENCE:-$PWD/evidence}
-[ -z "${TUMBARIS_IN_SESSION:-}" ] && rm -rf "$evidence"
+if [ -n "${TUMBARIS_EVIDENCE:-}" ] && [ -z "${TUMBARIS_IN_SESSION:-}" ]; then
+    rm -rf "$TUMBARIS_EVIDENCE"
+fi
 keep_evidence() {
     mkdir -p "$evidence"
     [ -n "${work:-}" ] && [ -d "$work" ] && cp -r "$work/." "$evidence/" 2>/dev/null
