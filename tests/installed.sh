@@ -7,11 +7,10 @@
 # tools/deb.sh built: installed on this machine with apt-get together with its debug symbols,
 # tested by autopkgtest as Debian tests an installed package (debian/tests: its files and the
 # same run of the program, from /usr/bin), and purged again, leaving no file of its own behind.
-# usage: installed.sh BUILD_DIR DEB_DIR APP_ID
+# usage: installed.sh BUILD_DIR DEB_DIR
 set -euo pipefail
 build=$(realpath "$1")
 debs=$(realpath "$2")
-id=$3
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 sudo=""
@@ -28,23 +27,9 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-expect_files() { # ROOT: the files of an installation under ROOT (a /usr-like prefix)
-    local root=$1 f
-    for f in bin/tumbaris share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/man/man1/tumbaris.1 share/man/ru/man1/tumbaris.1 \
-        share/doc/tumbaris/copyright \
-        share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/$id.png; do
-        [ -f "$root/$f" ] || fail "missing $f under $root"
-    done
-    [ -x "$root/bin/tumbaris" ] || fail "$root/bin/tumbaris is not executable"
-    local icon
-    icon=$(identify -format '%wx%h' "$root/share/icons/hicolor/48x48/apps/$id.png")
-    [ "$icon" = 48x48 ] || fail "the 48x48 icon is $icon"
-    desktop-file-validate "$root/share/applications/$id.desktop"
-}
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-expect_files "$work/prefix"
+"$here/installed_files.sh" "$work/prefix"
 "$here/e2e_x11.sh" "$work/prefix/bin/tumbaris"
 
 deb=$(ls "$debs"/tumbaris_*.deb)
