@@ -54,10 +54,10 @@ screenshot() {
     (cd "$work" && weston-screenshooter) || return 1
     shot=$(ls "$work"/wayland-screenshot-*.png)
 }
-# The compositor's screen when a wait ran out, kept with the test's evidence, and where.
+# The compositor's screen when a wait ran out, in the working folder that a failure keeps as
+# evidence, and where.
 keep_screen() {
-    mkdir -p "$evidence"
-    screenshot && cp "$shot" "$evidence/$1.png" && echo " (screen kept in $evidence/$1.png)"
+    screenshot && echo " (screen kept in $evidence/$(basename "$shot"))"
 }
 client_area() {
     screenshot || return 1
@@ -306,7 +306,7 @@ else
         window_edges || return 1
         [ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ]
     }
-    poll 60 close_button || fail "no close button$(keep_screen close-button)"
+    poll 60 close_button || fail "no close button$(keep_screen)"
     more_buttons=$(dark_pixels "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")
     if [ "$title_bar" = own ]; then
         [ "$more_buttons" -eq 0 ] || fail "the title bar shows more buttons than the close button"
@@ -318,7 +318,7 @@ fi
 # A click on the die rolls a name into the empty name box.
 xdotool mousemove $((left + 82)) $((y + h - 209 + 130)) sleep 0.2 click 1
 poll 20 name_on_screenshot ||
-    fail "a click on the die put no name into the name box$(keep_screen die)"
+    fail "a click on the die put no name into the name box$(keep_screen)"
 
 # Four points of the frame, near the corners of the area below the menu bar, as they look with no
 # other window about. The compositor places the contacts message where it likes; it cannot cover
@@ -356,7 +356,7 @@ bar_inactive() { [ "$(close_ink)" -gt 128 ]; }
 bar_active() { [ "$(close_ink)" -lt 64 ]; }
 if [ "$own_bar" = yes ]; then
     poll 20 bar_inactive ||
-        fail "the main window's title bar stays drawn active under the contacts message$(keep_screen inactive)"
+        fail "the main window's title bar stays drawn active under the contacts message$(keep_screen)"
 fi
 free_point() {
     screenshot || return 1
@@ -393,7 +393,7 @@ xdotool key Escape
 atspi contacts-closed
 if [ "$own_bar" = yes ]; then
     poll 20 bar_active ||
-        fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen active)"
+        fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen)"
 fi
 
 if [ "$compositor" = mutter-xwayland ] || [ "$compositor" = kwin ]; then
@@ -405,7 +405,7 @@ if [ "$compositor" = mutter-xwayland ] || [ "$compositor" = kwin ]; then
     as_before() { window_edges && [ "$w $h $x $y $top" = "$before" ]; }
     poll 20 as_before ||
         fail "after a maximise and a full screen the window is ${w}x$h+$x+$y, title bar at $top," \
-            "not as before ($before)$(keep_screen fill)"
+            "not as before ($before)$(keep_screen)"
     close_window
 else
     xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
