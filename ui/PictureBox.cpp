@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureBox.h"
 
+#include "Art.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
@@ -64,6 +66,26 @@ QImage decodedPicture(const QString& source)
     return *found;
 }
 
+// The picture of a source drawn anew at a screen scale other than 100 %, where the program draws
+// it (ui/art/), once for all the boxes that show it; null where the source is only a file. Its
+// device pixel ratio is the scale, so that it is painted pixel for pixel.
+QImage drawnPicture(const QString& source, qreal scale)
+{
+    static QHash<std::pair<QString, qreal>, QImage> drawn; // widgets live on the main thread only
+    const std::pair key(source, scale);
+    auto found = drawn.constFind(key);
+    if (found == drawn.constEnd()) {
+        QImage image;
+        const QStringView fileName = QStringView(source).mid(source.lastIndexOf(u'/') + 1);
+        if (const art::Drawing* drawing = art::drawingOf(fileName)) {
+            image = drawing->draw(scale);
+            image.setDevicePixelRatio(scale);
+        }
+        found = drawn.insert(key, image);
+    }
+    return *found;
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -113,11 +135,18 @@ QSize PictureBox::sizeHint() const
     return picture.isEmpty() ? QSize(100, 100) : picture;
 }
 
-// Keying is done once, on the first painting, into real alpha, so that painting (and any scaling
-// for a high-density screen) blends the edges with the window and never with the key colour.
+// Keying is done once for each screen scale, on the first painting, into real alpha, so that
+// painting (and any scaling of a picture kept only at 100 %) blends the edges with the window and
+// never with the key colour.
 void PictureBox::updateShownImage()
 {
-    m_shown = m_source.isEmpty() ? m_pixmap.toImage() : decodedPicture(m_source);
+    m_shownScale = devicePixelRatioF();
+    if (!m_source.isEmpty() && m_shownScale != 1)
+        m_shown = drawnPicture(m_source, m_shownScale);
+    else
+        m_shown = QImage();
+    if (m_shown.isNull())
+        m_shown = m_source.isEmpty() ? m_pixmap.toImage() : decodedPicture(m_source);
     if (m_transparent && !m_shown.isNull()) {
         m_shown = std::move(m_shown).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QRgb key = m_shown.pixel(0, m_shown.height() - 1);
@@ -133,15 +162,17 @@ void PictureBox::updateShownImage()
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (m_shown.isNull())
+    const qreal scale = devicePixelRatioF();
+    if (m_shown.isNull() || m_shownScale != scale)
         updateShownImage();
     if (m_shown.isNull())
         return;
     QPainter painter(this);
-    // Whole-number screen scales double pixels crisply; fractional ones need smoothing, which is
-    // safe because the key colour is already cut out to real transparency.
-    const qreal scale = devicePixelRatioF();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != std::floor(scale));
+    // A picture drawn at the screen's scale lands pixel for pixel. One kept only at 100 % is
+    // scaled: whole-number scales double its pixels crisply, fractional ones need smoothing,
+    // which is safe because the key colour is already cut out to real transparency.
+    const bool scaled = m_shown.devicePixelRatio() != scale;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled && scale != std::floor(scale));
     painter.setClipRect(rect());
     painter.drawImage(QPoint(0, 0), m_shown);
 }

@@ -9,7 +9,9 @@
 
 // A picture drawn unscaled from the top-left corner and clipped to the control. A transparent
 // picture leaves out every pixel of the colour of its bottom-left pixel, so the window shows
-// through there; the whole rectangle still takes the mouse.
+// through there; the whole rectangle still takes the mouse. At a screen scale other than 100 %, a
+// picture that the program draws itself (ui/art/) is drawn anew at that scale; any other is
+// scaled from its 100 % picture.
 //
 // Mouse delivery: any press emits pressed(), any release that reaches the control emits
 // released(). Only a single left press released inside the rectangle emits clicked(), and it
@@ -81,8 +83,9 @@ private:
     void endPressIfButtonsUp();
 
     QString m_source;
-    QPixmap m_pixmap; // a picture given as such, when there is no source
-    QImage m_shown;   // the picture as painted: the key colour cut out when transparent
+    QPixmap m_pixmap;       // a picture given as such, when there is no source
+    QImage m_shown;         // the picture as painted: the key colour cut out when transparent
+    qreal m_shownScale = 1; // the screen scale it was made for
     bool m_transparent = false;
     bool m_decorative = false;
     bool m_clickArmed = false;

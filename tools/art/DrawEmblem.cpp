@@ -6,6 +6,7 @@
 // same drawing on a transparent ground, drawn anew at each size rather than scaled.
 
 #include "ArtCommon.h"
+#include "ArtFiles.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -4,22 +4,40 @@
 // Draws the program's pictures into a folder, and the icon at each of its sizes into another:
 // `tumbaris-drawart <folder> <icon-sizes-folder>`. tools/art/redraw.sh packs the sizes into the
 // .ico and .icns files; the output is committed under assets/.
+// `tumbaris-drawart --scale <scale> <folder>` draws the pictures that the windows draw anew at
+// other screen scales, at that scale, in true colour: what the windows show there.
 
-#include "ArtCommon.h"
+#include "ArtFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
+#include <cstring>
 
-int main(int argc, char** argv)
+namespace {
+
+int usage(const char* program)
 {
-    QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER ICON_SIZES_FOLDER\n", argv[0]);
-        return 2;
+    std::fprintf(stderr,
+                 "usage: %s OUTPUT_FOLDER ICON_SIZES_FOLDER\n"
+                 "       %s --scale SCALE OUTPUT_FOLDER\n",
+                 program, program);
+    return 2;
+}
+
+bool drawAtScale(qreal scale, const QDir& out)
+{
+    bool ok = true;
+    for (const art::Drawing& drawing : art::drawings()) {
+        const art::Picture picture{QString::fromLatin1(drawing.fileName), drawing.draw(scale),
+                                   art::Storage::TrueColour};
+        ok = art::save(picture, out.filePath(picture.fileName)) && ok;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QDir sizesFolder(QString::fromLocal8Bit(argv[2]));
+    return ok;
+}
+
+bool drawFiles(const QDir& out, const QDir& sizesFolder)
+{
     bool ok = true;
     for (const art::Picture& picture : art::allPictures())
         ok = art::save(picture, out.filePath(picture.fileName)) && ok;
@@ -27,5 +45,24 @@ int main(int argc, char** argv)
         const QString path = sizesFolder.filePath(QStringLiteral("%1.png").arg(icon.width()));
         ok = icon.convertToFormat(QImage::Format_ARGB32).save(path, "PNG") && ok;
     }
-    return ok ? 0 : 1;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3 && argc != 4)
+        return usage(argv[0]);
+    if (argc == 4) {
+        bool number = false;
+        const qreal scale = QString::fromLocal8Bit(argv[2]).toDouble(&number);
+        if (std::strcmp(argv[1], "--scale") != 0 || !number || scale <= 0 || scale > 8)
+            return usage(argv[0]);
+        return drawAtScale(scale, QDir(QString::fromLocal8Bit(argv[3]))) ? 0 : 1;
+    }
+    return drawFiles(QDir(QString::fromLocal8Bit(argv[1])), QDir(QString::fromLocal8Bit(argv[2])))
+               ? 0
+               : 1;
 }

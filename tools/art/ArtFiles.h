@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The picture files of assets/: the windows' drawings at 100 % (ui/art/), the emblem of the About
+// window and the program icon at its sizes.
+
+#include "Art.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+namespace art {
+
+struct Picture {
+    QString fileName;
+    QImage image;
+    Storage storage;
+};
+
+bool save(const Picture& picture, const QString& path);
+
+// The icon for Windows (.ico) and macOS (.icns): the same drawing at the sizes they hold.
+std::vector<QImage> iconSizes();
+
+std::vector<Picture> emblemPictures();
+
+// The emblem, fitted into and centred on `target`.
+void drawEmblem(QPainter& painter, const QRectF& target);
+
+// Every picture of assets/.
+std::vector<Picture> allPictures();
+
+} // namespace art

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Тумбарис developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ArtCommon.h"
+
+#include <QPainter>
+
+namespace art {
+
+QLinearGradient gilding(QPointF from, QPointF to)
+{
+    QLinearGradient g(from, to);
+    g.setColorAt(0, kGoldLight);
+    g.setColorAt(0.45, kGold);
+    g.setColorAt(1, kGoldDark);
+    return g;
+}
+
+QImage canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage keyed(const QImage& art, QColor key, QColor ground)
+{
+    const QImage source = art.convertToFormat(QImage::Format_ARGB32);
+    QImage out(source.size(), QImage::Format_RGB32);
+    const QRgb keyPixel = key.rgb();
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb p = in[x];
+            const int a = qAlpha(p);
+            if (a < 128) {
+                line[x] = keyPixel;
+                continue;
+            }
+            auto mix = [a](int c, int g) { return (c * a + g * (255 - a) + 127) / 255; };
+            QRgb blended = qRgb(mix(qRed(p), ground.red()), mix(qGreen(p), ground.green()),
+                                mix(qBlue(p), ground.blue()));
+            if (blended == keyPixel) // art must never vanish by accident
+                blended ^= 0x000001;
+            line[x] = blended;
+        }
+    }
+    return out;
+}
+
+QImage flattened(const QImage& art, QColor background)
+{
+    QImage out(art.size(), QImage::Format_RGB32);
+    out.fill(background);
+    QPainter painter(&out);
+    painter.drawImage(0, 0, art);
+    return out;
+}
+
+} // namespace art
