@@ -44,6 +44,8 @@ roll=$(micro rollInNameCode)
 click=$(micro clickHandler)
 both=$(micro buildBothWindows)
 empty=$(micro buildEmptyMainWindow)
+decode=$(micro decodePictures)
+draw=$(micro drawPicturesAt125)
 
 printf '\n%-34s %14s %14s %10s %s\n' "figure" "Тумбарис" "floor" "ratio" "target"
 printf '%-34s %14s %14s %10s %s\n' "start-up to painted window (ms)" "$program_ms" "$floor_ms" \
@@ -58,5 +60,10 @@ printf '%-34s %14s %14s %10s %s\n' "build both windows (us)" \
     "$(awk -v a="$both" 'BEGIN {printf "%.0f", a / 1000}')" \
     "$(awk -v b="$empty" 'BEGIN {printf "%.0f", b / 1000}')" \
     "$(awk -v a="$both" -v b="$empty" 'BEGIN {printf "%.1fx", a / b}')" "-"
+printf '%-34s %14s %14s %10s %s\n' "pictures at 125 % (us)" \
+    "$(awk -v a="$draw" 'BEGIN {printf "%.0f", a / 1000}')" \
+    "$(awk -v b="$decode" 'BEGIN {printf "%.0f", b / 1000}')" \
+    "$(awk -v a="$draw" -v b="$decode" 'BEGIN {printf "%.1fx", a / b}')" "<= 1.0x"
+echo "(pictures at 125 %: drawn at the scale, against decoding their files at 100 %)"
 echo "($runs start-ups each, alternating; times are medians, the ratio is the median of the ratios"
 echo " within each pair, middle half $spread; micro-benchmarks: medians of 7 repetitions)"

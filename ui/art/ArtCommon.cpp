@@ -24,25 +24,36 @@ QImage canvas(int width, int height)
 
 QImage keyed(const QImage& art, QColor key, QColor ground)
 {
-    const QImage source = art.convertToFormat(QImage::Format_ARGB32);
+    // Premultiplied, as drawn: only the pixels that are neither transparent nor opaque need it
+    // undone.
+    const QImage source = art.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(source.size(), QImage::Format_RGB32);
     const QRgb keyPixel = key.rgb();
+    const int groundRed = ground.red(), groundGreen = ground.green(), groundBlue = ground.blue();
     for (int y = 0; y < source.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < source.width(); ++x) {
             const QRgb p = in[x];
             const int a = qAlpha(p);
+            QRgb flat;
             if (a < 128) {
                 line[x] = keyPixel;
                 continue;
             }
-            auto mix = [a](int c, int g) { return (c * a + g * (255 - a) + 127) / 255; };
-            QRgb blended = qRgb(mix(qRed(p), ground.red()), mix(qGreen(p), ground.green()),
-                                mix(qBlue(p), ground.blue()));
-            if (blended == keyPixel) // art must never vanish by accident
-                blended ^= 0x000001;
-            line[x] = blended;
+            if (a == 255) {
+                flat = p;
+            } else {
+                const QRgb c = qUnpremultiply(p);
+                auto mix = [a](int channel, int g) {
+                    return (channel * a + g * (255 - a) + 127) / 255;
+                };
+                flat = qRgb(mix(qRed(c), groundRed), mix(qGreen(c), groundGreen),
+                            mix(qBlue(c), groundBlue));
+            }
+            if ((flat | 0xff000000) == keyPixel) // art must never vanish by accident
+                flat ^= 0x000001;
+            line[x] = flat | 0xff000000;
         }
     }
     return out;

@@ -8,10 +8,12 @@
 #include "ArtCommon.h"
 
 #include <QLinearGradient>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <map>
 
 namespace art {
 namespace {
@@ -84,11 +86,6 @@ QImage horizontalStrip(qreal scale)
     return flattened(image, kOutline);
 }
 
-QImage verticalStrip(qreal scale)
-{
-    return horizontalStrip(scale).transformed(QTransform(0, 1, 1, 0, 0, 0));
-}
-
 QImage topLeftCorner(qreal scale)
 {
     const PixelGrid grid(scale);
@@ -138,46 +135,58 @@ QImage topLeftCorner(qreal scale)
     return keyed(image, Qt::white, kWindow);
 }
 
+// The strip and the corner at a scale, drawn once for all the pieces that mirror them.
+QImage once(QImage (*draw)(qreal), qreal scale)
+{
+    static QMutex mutex;
+    static std::map<std::pair<QImage (*)(qreal), qreal>, QImage> drawn;
+    const QMutexLocker lock(&mutex);
+    auto [found, isNew] = drawn.try_emplace({draw, scale});
+    if (isNew)
+        found->second = draw(scale);
+    return found->second;
+}
+
 } // namespace
 
 QImage frameTop(qreal scale)
 {
-    return horizontalStrip(scale);
+    return once(horizontalStrip, scale);
 }
 
 QImage frameBottom(qreal scale)
 {
-    return horizontalStrip(scale).mirrored(false, true);
+    return once(horizontalStrip, scale).mirrored(false, true);
 }
 
 QImage frameLeft(qreal scale)
 {
-    return verticalStrip(scale);
+    return once(horizontalStrip, scale).transformed(QTransform(0, 1, 1, 0, 0, 0));
 }
 
 QImage frameRight(qreal scale)
 {
-    return verticalStrip(scale).mirrored(true, false);
+    return frameLeft(scale).mirrored(true, false);
 }
 
 QImage cornerTopLeft(qreal scale)
 {
-    return topLeftCorner(scale);
+    return once(topLeftCorner, scale);
 }
 
 QImage cornerTopRight(qreal scale)
 {
-    return topLeftCorner(scale).mirrored(true, false);
+    return once(topLeftCorner, scale).mirrored(true, false);
 }
 
 QImage cornerBottomLeft(qreal scale)
 {
-    return topLeftCorner(scale).mirrored(false, true);
+    return once(topLeftCorner, scale).mirrored(false, true);
 }
 
 QImage cornerBottomRight(qreal scale)
 {
-    return topLeftCorner(scale).mirrored(true, true);
+    return once(topLeftCorner, scale).mirrored(true, true);
 }
 
 } // namespace art
