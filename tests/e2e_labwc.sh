@@ -51,15 +51,21 @@ grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$work/protocol.lo
 designed="$w $h $x $y"
 
 # A click on the die rolls a name into the empty name box. labwc moves its pointer by steps from
-# where it is, so the pointer goes to the screen's top-left corner first.
+# where it is, so the pointer goes to the screen's top-left corner first. The seat has a pointer
+# only from wlrctl's first one on: the click waits until the program has one too and labwc has told
+# it that the pointer is over its window (a busy program may ask for its pointer only after a
+# quick click is over, and would never hear of the click).
 labwc_name_ink() {
     grim "$work/shot.png" 2>/dev/null || return 1
     convert "$work/shot.png" -crop "201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))" +repage \
         -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
 }
 [ "$(labwc_name_ink)" -eq 0 ] || fail "the name box is not empty at start"
-{ wlrctl pointer move -10000 -10000 && wlrctl pointer move $((x + w - 385 + 82)) $((y + h - 209 + 130)) &&
-    wlrctl pointer click left; } || fail "wlrctl could not click"
+{ wlrctl pointer move -10000 -10000 && wlrctl pointer move $((x + w - 385 + 82)) $((y + h - 209 + 130)); } ||
+    fail "wlrctl could not move the pointer"
+pointer_in() { grep -q 'wl_pointer[@#][0-9]*\.enter(' "$work/protocol.log"; }
+poll 20 pointer_in || fail "labwc did not bring the pointer into the program's window"
+wlrctl pointer click left || fail "wlrctl could not click"
 inked() { [ "$(labwc_name_ink)" -gt 40 ]; }
 poll 20 inked || fail "a click on the die put no name into the name box"
 
