@@ -3,9 +3,9 @@
 
 // The main window at the screen scale given by QT_SCALE_FACTOR (ctest runs it at 1, 1.25, 1.5 and
 // 2): the name box white and whole, a long name cut at its edge, pictures, fonts and boxes scaled
-// together, the die and the frame drawn at the scale, and no key colour smeared into a visible
-// fringe. At a fractional scale the edge of a control may fall inside a device pixel, which
-// smoothing may blend: there the checks keep clear of that pixel.
+// together, the die and the frame drawn at the scale (also when it changes under the window), and
+// no key colour smeared into a visible fringe. At a fractional scale the edge of a control may fall
+// inside a device pixel, which smoothing may blend: there the checks keep clear of that pixel.
 
 #include "Art.h"
 #include "MainWindow.h"
@@ -17,8 +17,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <private/qhighdpiscaling_p.h>
 
 namespace {
 
@@ -68,6 +70,72 @@ class ScalingTest : public QObject {
     {
         const QPixmap pixmap = mainWindow->centralWidget()->grab();
         return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The pictures on the window at a scale, raised die and pressed, against the art at that
+    // scale.
+    void verifyPicturesAt(qreal at)
+    {
+        // The client area's controls in the order they stack, later ones above.
+        const auto controls =
+            mainWindow->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto deviceRect = [&](const QWidget* control) {
+            return QRectF(QPointF(control->geometry().topLeft()) * at,
+                          QSizeF(control->size()) * at);
+        };
+        const QPoint die = child("die")->mapTo(mainWindow.get(), QPoint(50, 50));
+        bool held = false;
+        const auto release = qScopeGuard([&] {
+            if (held)
+                QTest::mouseRelease(mainWindow->windowHandle(), Qt::LeftButton, {}, die);
+        });
+        for (bool pressed : {false, true}) {
+            if (pressed) {
+                source->queue(0, 0); // the release rolls
+                QTest::mousePress(mainWindow->windowHandle(), Qt::LeftButton, {}, die);
+                held = true;
+            }
+            const QImage shown = clientPixels();
+            int pictures = 0;
+            for (qsizetype i = 0; i < controls.size(); ++i) {
+                const auto* box = qobject_cast<const PictureBox*>(controls[i]);
+                if (!box || !box->isVisible())
+                    continue;
+                ++pictures;
+                const QImage art = artAt(box->source(), at);
+                QVERIFY2(!art.isNull(), qPrintable(box->source()));
+                const QRgb key = art.pixel(0, art.height() - 1);
+                const QRectF area = deviceRect(box);
+                const QPoint origin = area.topLeft().toPoint();
+                QCOMPARE(QPointF(origin), area.topLeft()); // the scales tested place it on a pixel
+                int checked = 0;
+                for (int y = 0; y < art.height(); ++y) {
+                    for (int x = 0; x < art.width(); ++x) {
+                        const QRectF pixel(QPointF(origin + QPoint(x, y)), QSizeF(1, 1));
+                        const bool covered = std::any_of(
+                            controls.begin() + i + 1, controls.end(), [&](const QWidget* above) {
+                                return above->isVisible() && deviceRect(above).intersects(pixel);
+                            });
+                        if (!area.contains(pixel) || covered)
+                            continue;
+                        const QRgb p = art.pixel(x, y);
+                        const QRgb want = box->isTransparent() && p == key ? kSilver : p;
+                        const QRgb got = shown.pixel(origin + QPoint(x, y));
+                        QVERIFY2(got == want,
+                                 qPrintable(QStringLiteral("%1 at %2,%3 of its art: #%4, not #%5")
+                                                .arg(box->objectName())
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
+                                                .arg(want & 0xffffff, 6, 16, QLatin1Char('0'))));
+                        ++checked;
+                    }
+                }
+                const bool hidden = pressed && box->objectName() == QLatin1String("die");
+                QVERIFY2(hidden ? checked == 0 : checked > 0, qPrintable(box->objectName()));
+            }
+            QCOMPARE(pictures, pressed ? 20 : 19);
+        }
     }
 
 private slots:
@@ -132,68 +200,23 @@ private slots:
     // Every picture of the window, raised die and pressed, is the art at the screen's scale pixel
     // for pixel, the key colour showing the window's silver: wherever the picture is the topmost
     // control and fills the whole device pixel.
-    void picturesAreTheArtAtTheScale()
+    void picturesAreTheArtAtTheScale() { verifyPicturesAt(scale); }
+
+    // When the screen's scale changes under the window (another screen, or the desktop's
+    // settings), the pictures are drawn anew at the new one; back at the first, they are as before.
+    void picturesFollowAChangeOfScale()
     {
-        // The client area's controls in the order they stack, later ones above.
-        const auto controls =
-            mainWindow->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        const auto deviceRect = [&](const QWidget* control) {
-            return QRectF(QPointF(control->geometry().topLeft()) * scale,
-                          QSizeF(control->size()) * scale);
-        };
-        const QPoint die = child("die")->mapTo(mainWindow.get(), QPoint(50, 50));
-        bool held = false;
-        const auto release = qScopeGuard([&] {
-            if (held)
-                QTest::mouseRelease(mainWindow->windowHandle(), Qt::LeftButton, {}, die);
-        });
-        for (bool pressed : {false, true}) {
-            if (pressed) {
-                source->queue(0, 0); // the release rolls
-                QTest::mousePress(mainWindow->windowHandle(), Qt::LeftButton, {}, die);
-                held = true;
-            }
-            const QImage shown = clientPixels();
-            int pictures = 0;
-            for (qsizetype i = 0; i < controls.size(); ++i) {
-                const auto* box = qobject_cast<const PictureBox*>(controls[i]);
-                if (!box || !box->isVisible())
-                    continue;
-                ++pictures;
-                const QImage art = artAt(box->source(), scale);
-                QVERIFY2(!art.isNull(), qPrintable(box->source()));
-                const QRgb key = art.pixel(0, art.height() - 1);
-                const QRectF area = deviceRect(box);
-                const QPoint origin = area.topLeft().toPoint();
-                QCOMPARE(QPointF(origin), area.topLeft()); // the scales tested place it on a pixel
-                int checked = 0;
-                for (int y = 0; y < art.height(); ++y) {
-                    for (int x = 0; x < art.width(); ++x) {
-                        const QRectF pixel(QPointF(origin + QPoint(x, y)), QSizeF(1, 1));
-                        const bool covered = std::any_of(
-                            controls.begin() + i + 1, controls.end(), [&](const QWidget* above) {
-                                return above->isVisible() && deviceRect(above).intersects(pixel);
-                            });
-                        if (!area.contains(pixel) || covered)
-                            continue;
-                        const QRgb p = art.pixel(x, y);
-                        const QRgb want = box->isTransparent() && p == key ? kSilver : p;
-                        const QRgb got = shown.pixel(origin + QPoint(x, y));
-                        QVERIFY2(got == want,
-                                 qPrintable(QStringLiteral("%1 at %2,%3 of its art: #%4, not #%5")
-                                                .arg(box->objectName())
-                                                .arg(x)
-                                                .arg(y)
-                                                .arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
-                                                .arg(want & 0xffffff, 6, 16, QLatin1Char('0'))));
-                        ++checked;
-                    }
-                }
-                const bool hidden = pressed && box->objectName() == QLatin1String("die");
-                QVERIFY2(hidden ? checked == 0 : checked > 0, qPrintable(box->objectName()));
-            }
-            QCOMPARE(pictures, pressed ? 20 : 19);
-        }
+        const qreal other = scale == 1.5 ? 1.25 : 1.5;
+        QScreen* screen = mainWindow->screen();
+        const auto restore = qScopeGuard([&] { QHighDpiScaling::setScreenFactor(screen, 1); });
+        QHighDpiScaling::setScreenFactor(screen, other / scale);
+        QCOMPARE(mainWindow->devicePixelRatioF(), other);
+        verifyPicturesAt(other);
+        if (QTest::currentTestFailed())
+            return;
+        QHighDpiScaling::setScreenFactor(screen, 1);
+        QCOMPARE(mainWindow->devicePixelRatioF(), scale);
+        verifyPicturesAt(scale);
     }
 
     void rollsAndCutsLongNames()
