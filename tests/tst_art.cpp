@@ -96,6 +96,20 @@ class ArtTest : public QObject {
     }
 
 private slots:
+    // Each drawing comes at the scale's size with the scale as its device pixel ratio, so that
+    // the window paints it pixel for pixel; the mirrored and turned pieces too.
+    void drawingsCarryTheirScale_data() { scales(); }
+    void drawingsCarryTheirScale()
+    {
+        QFETCH(qreal, scale);
+        for (const art::Drawing& drawing : art::drawings()) {
+            const QImage image = drawing.draw(scale);
+            const QImage stored = drawing.draw(1);
+            QCOMPARE(image.devicePixelRatio(), scale);
+            QCOMPARE(image.size(), (QSizeF(stored.size()) * scale).toSize());
+        }
+    }
+
     // Every row of the rails runs the whole length of the strip in one of the rails' own colours,
     // outline, light rail, rail above the field and rail, dark rail, outline below it.
     void stripRailsAreWholePixels_data() { scales(); }

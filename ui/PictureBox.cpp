@@ -66,24 +66,14 @@ QImage decodedPicture(const QString& source)
     return *found;
 }
 
-// The picture of a source drawn anew at a screen scale other than 100 %, where the program draws
-// it (ui/art/), once for all the boxes that show it; null where the source is only a file. Its
-// device pixel ratio is the scale, so that it is painted pixel for pixel.
+// The picture of a source drawn anew at a screen scale, where the program draws it (ui/art/);
+// null where the source is only a file. Its device pixel ratio is the scale, so that it is
+// painted pixel for pixel. (Each box keeps its own: the art shares what its pieces share.)
 QImage drawnPicture(const QString& source, qreal scale)
 {
-    static QHash<std::pair<QString, qreal>, QImage> drawn; // widgets live on the main thread only
-    const std::pair key(source, scale);
-    auto found = drawn.constFind(key);
-    if (found == drawn.constEnd()) {
-        QImage image;
-        const QStringView fileName = QStringView(source).mid(source.lastIndexOf(u'/') + 1);
-        if (const art::Drawing* drawing = art::drawingOf(fileName)) {
-            image = drawing->draw(scale);
-            image.setDevicePixelRatio(scale);
-        }
-        found = drawn.insert(key, image);
-    }
-    return *found;
+    const QStringView fileName = QStringView(source).mid(source.lastIndexOf(u'/') + 1);
+    const art::Drawing* drawing = art::drawingOf(fileName);
+    return drawing ? drawing->draw(scale) : QImage();
 }
 
 } // namespace

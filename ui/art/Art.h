@@ -19,8 +19,9 @@ enum class Storage { TrueColour, Palette256, BaselineJpeg };
 struct Drawing {
     const char* fileName; // in assets/, and in the resources under :/pictures/
     Storage storage;
-    // The picture in device pixels: its size at 100 % times the scale, rounded. Transparent ones
-    // are keyed as their files are: the key colour wherever the window is to show through.
+    // The picture in device pixels, its size at 100 % times the scale, rounded, and that scale
+    // its device pixel ratio. Transparent ones are keyed as their files are: the key colour
+    // wherever the window is to show through.
     QImage (*draw)(qreal scale);
 };
 

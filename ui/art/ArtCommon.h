@@ -42,7 +42,6 @@ class PixelGrid {
 public:
     explicit PixelGrid(qreal scale) : m_scale(scale) {}
 
-    qreal scale() const { return m_scale; }
     // A length of whole pixels at 100 % in whole device pixels: a picture's size, a band's width.
     int size(int length) const { return static_cast<int>(std::lround(length * m_scale)); }
     qreal exact(qreal length) const { return length * m_scale; }

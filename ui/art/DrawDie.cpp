@@ -73,7 +73,9 @@ QImage drawDie(bool pressed, qreal scale)
         p.drawEllipse(pip, grid.exact(7.5), grid.exact(7.5));
     }
     p.end();
-    return keyed(image, kKey, kWindow);
+    QImage die = keyed(image, kKey, kWindow);
+    die.setDevicePixelRatio(scale);
+    return die;
 }
 
 } // namespace

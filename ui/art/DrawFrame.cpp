@@ -14,6 +14,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 namespace art {
 namespace {
@@ -83,7 +84,9 @@ QImage horizontalStrip(qreal scale)
     p.setRenderHint(QPainter::Antialiasing);
     drawBand(p, grid, 0, 64, 0, true);
     p.end();
-    return flattened(image, kOutline);
+    QImage strip = flattened(image, kOutline);
+    strip.setDevicePixelRatio(scale);
+    return strip;
 }
 
 QImage topLeftCorner(qreal scale)
@@ -120,7 +123,7 @@ QImage topLeftCorner(qreal scale)
     // An eight-pointed star: long points on the axes, short ones on the diagonals.
     QPainterPath star;
     for (int i = 0; i < 16; ++i) {
-        const qreal angle = i * M_PI / 8 - M_PI / 2;
+        const qreal angle = i * std::numbers::pi / 8 - std::numbers::pi / 2;
         const qreal r = grid.exact((i % 4 == 0) ? 7.6 : (i % 2 == 0 ? 4.6 : 2.0));
         const QPointF point = c + QPointF(std::cos(angle) * r, std::sin(angle) * r);
         i == 0 ? star.moveTo(point) : star.lineTo(point);
@@ -132,7 +135,9 @@ QImage topLeftCorner(qreal scale)
     p.setBrush(kGoldLight);
     p.drawEllipse(c, grid.exact(1.2), grid.exact(1.2));
     p.end();
-    return keyed(image, Qt::white, kWindow);
+    QImage corner = keyed(image, Qt::white, kWindow);
+    corner.setDevicePixelRatio(scale);
+    return corner;
 }
 
 // The strip and the corner at a scale, drawn once for all the pieces that mirror them.
