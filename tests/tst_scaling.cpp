@@ -17,10 +17,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <private/qhighdpiscaling_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -70,6 +70,17 @@ class ScalingTest : public QObject {
     {
         const QPixmap pixmap = mainWindow->centralWidget()->grab();
         return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The screen's scale changed under the window by a factor, as a desktop's settings change it.
+    // From Qt 6.6 on a window keeps its device pixel ratio until the window system says it changed.
+    void setScreenFactor(qreal factor)
+    {
+        QHighDpiScaling::setScreenFactor(mainWindow->screen(), factor);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        QWindowSystemInterface::handleWindowDevicePixelRatioChanged<
+            QWindowSystemInterface::SynchronousDelivery>(mainWindow->windowHandle());
+#endif
     }
 
     // The pictures on the window at a scale, raised die and pressed, against the art at that
@@ -148,8 +159,14 @@ private slots:
         scale = mainWindow->devicePixelRatioF();
         QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
     }
-    void init() { failOnAnyWarning(); }
-    void cleanupTestCase() { mainWindow.reset(); }
+    void init()
+    {
+        failOnAnyWarning();
+    }
+    void cleanupTestCase()
+    {
+        mainWindow.reset();
+    }
 
     void layoutKeepsItsDesignedUnits()
     {
@@ -200,21 +217,23 @@ private slots:
     // Every picture of the window, raised die and pressed, is the art at the screen's scale pixel
     // for pixel, the key colour showing the window's silver: wherever the picture is the topmost
     // control and fills the whole device pixel.
-    void picturesAreTheArtAtTheScale() { verifyPicturesAt(scale); }
+    void picturesAreTheArtAtTheScale()
+    {
+        verifyPicturesAt(scale);
+    }
 
     // When the screen's scale changes under the window (another screen, or the desktop's
     // settings), the pictures are drawn anew at the new one; back at the first, they are as before.
     void picturesFollowAChangeOfScale()
     {
         const qreal other = scale == 1.5 ? 1.25 : 1.5;
-        QScreen* screen = mainWindow->screen();
-        const auto restore = qScopeGuard([&] { QHighDpiScaling::setScreenFactor(screen, 1); });
-        QHighDpiScaling::setScreenFactor(screen, other / scale);
+        const auto restore = qScopeGuard([&] { setScreenFactor(1); });
+        setScreenFactor(other / scale);
         QCOMPARE(mainWindow->devicePixelRatioF(), other);
         verifyPicturesAt(other);
         if (QTest::currentTestFailed())
             return;
-        QHighDpiScaling::setScreenFactor(screen, 1);
+        setScreenFactor(1);
         QCOMPARE(mainWindow->devicePixelRatioF(), scale);
         verifyPicturesAt(scale);
     }
