@@ -35,6 +35,9 @@ WAYLAND_DISPLAY=$(socket)
 export WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
+# The accessibility bus is up before the program starts, as on a desktop.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null || fail "no accessibility bus"
 WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/protocol.log" &
 app=$!
 
@@ -71,13 +74,13 @@ poll 20 inked || fail "a click on the die put no name into the name box"
 
 # Each Help window opens with the keys and shuts out the die; closed by labwc (the active window
 # only, so that closing the main window instead would end the test), the die rolls again.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus"
 atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../names/SyllableTables.h" || fail "$1"; }
-# The contacts message bears the program's name as its file is named.
+# The contacts message bears the program's name as its file is named: cut at its first dot, the
+# letters after the first in lower case.
 name=$(basename "$program")
 name=${name%%.*}
-for help in "about|Про программу" "contacts|${name:0:1}${name:1,,}"; do
+rest=${name:1}
+for help in "about|Про программу" "contacts|${name:0:1}${rest,,}"; do
     IFS='|' read -r mode title <<<"$help"
     atspi "$mode"
     active() { wlrctl toplevel find "title:$title" state:active; }
