@@ -3,19 +3,20 @@
 
 // Micro-benchmarks: one roll in the name code alone, the whole click handler with the name
 // display update, building the windows from their descriptions against an empty window, and the
-// main window's pictures decoded from their files (100 %) against drawn at 125 %.
+// main window's pictures decoded from their files (100 %) against drawn at 125 %, made again and
+// again (bench/first_pictures.cpp times them once, as at start-up).
 
 #include "AboutWindow.h"
-#include "Art.h"
 #include "FloorWindow.h"
 #include "MainWindow.h"
 #include "NameRoll.h"
+#include "OpeningPictures.h"
 #include "Startup.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QMetaObject>
 #include <benchmark/benchmark.h>
+#include <cmath>
 
 namespace {
 
@@ -63,33 +64,26 @@ void buildEmptyMainWindow(benchmark::State& state)
 }
 BENCHMARK(buildEmptyMainWindow)->Unit(benchmark::kMicrosecond);
 
-// The pictures the main window shows when it opens (the pressed die waits for a press).
-template <typename Make> void eachOpeningPicture(Make make)
-{
-    for (const art::Drawing& drawing : art::drawings()) {
-        if (qstrcmp(drawing.fileName, "die-pressed.png") != 0)
-            benchmark::DoNotOptimize(make(drawing));
-    }
-}
-
-// As the picture control decodes them at 100 %: once per file, into the format it paints.
+// As the picture control decodes them at 100 %.
 void decodePictures(benchmark::State& state)
 {
-    for (auto _ : state) {
-        eachOpeningPicture([](const art::Drawing& drawing) {
-            const QImage image(QStringLiteral(":/pictures/") + QLatin1String(drawing.fileName));
-            return image.convertToFormat(image.hasAlphaChannel()
-                                             ? QImage::Format_ARGB32_Premultiplied
-                                             : QImage::Format_RGB32);
-        });
-    }
+    for (auto _ : state)
+        eachOpeningPicture(
+            [](const art::Drawing& drawing) { benchmark::DoNotOptimize(decoded(drawing)); });
 }
 BENCHMARK(decodePictures)->Unit(benchmark::kMicrosecond);
 
+// As the window draws them when it opens at 125 %: each round at a scale apart from the last one's
+// by the last bit, so that nothing drawn before serves it.
 void drawPicturesAt125(benchmark::State& state)
 {
-    for (auto _ : state)
-        eachOpeningPicture([](const art::Drawing& drawing) { return drawing.draw(1.25); });
+    qreal scale = 1.25;
+    for (auto _ : state) {
+        scale = scale == 1.25 ? std::nextafter(1.25, 2.0) : 1.25;
+        eachOpeningPicture([scale](const art::Drawing& drawing) {
+            benchmark::DoNotOptimize(drawing.draw(scale));
+        });
+    }
 }
 BENCHMARK(drawPicturesAt125)->Unit(benchmark::kMicrosecond);
 

@@ -30,10 +30,11 @@ QImage keyed(const QImage& art, QColor key, QColor ground)
     QImage out(source.size(), QImage::Format_RGB32);
     const QRgb keyPixel = key.rgb();
     const int groundRed = ground.red(), groundGreen = ground.green(), groundBlue = ground.blue();
-    for (int y = 0; y < source.height(); ++y) {
+    const int width = source.width(), height = source.height();
+    for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = in[x];
             const int a = qAlpha(p);
             QRgb flat;

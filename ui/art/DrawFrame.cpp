@@ -140,16 +140,19 @@ QImage topLeftCorner(qreal scale)
     return corner;
 }
 
-// The strip and the corner at a scale, drawn once for all the pieces that mirror them.
+// The strip and the corner at the scale last asked for, drawn once for all the pieces that mirror
+// them.
 QImage once(QImage (*draw)(qreal), qreal scale)
 {
     static QMutex mutex;
-    static std::map<std::pair<QImage (*)(qreal), qreal>, QImage> drawn;
+    static std::map<QImage (*)(qreal), std::pair<qreal, QImage>> drawn;
     const QMutexLocker lock(&mutex);
-    auto [found, isNew] = drawn.try_emplace({draw, scale});
-    if (isNew)
-        found->second = draw(scale);
-    return found->second;
+    auto& [drawnScale, image] = drawn[draw];
+    if (image.isNull() || drawnScale != scale) {
+        image = draw(scale);
+        drawnScale = scale;
+    }
+    return image;
 }
 
 } // namespace
