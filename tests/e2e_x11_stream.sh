@@ -37,6 +37,15 @@ shown() { [ -n "$(visible "$1")" ]; }
 windows_shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 menu_or_help_open() { [ "$(windows_shown)" -gt 1 ]; }
 only_main_window() { [ "$(windows_shown)" -eq 1 ]; }
+# A popup menu of the program is open: its windows are the only ones the window manager does not
+# frame (override-redirect); the Help windows are framed.
+menu_open() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
 fewer_windows_than() { [ "$(windows_shown)" -lt "$1" ]; }
 # Escape until only the main window is left, each time waiting for what it closes.
 close_all() {
@@ -142,10 +151,17 @@ close_all || fail "Escape did not close every menu and Help window"
 poll 10 raised || fail "the pressed die shows with every button up"
 
 # A press that closes the menu goes to the menu, not to the die; held there while the right button
-# clicks the die, then released, it must leave the die raised and rolling.
+# clicks the die, then released, it must leave the die raised and rolling. The stream's last keys
+# may still bring up a Help window that a busy program has not shown yet; the menu opening on a
+# click on «Справка» shows that it has handled all the input before the click (a Help window would
+# have shut the menu bar off), and a Help window that shows instead is closed first.
 log+=("--- menu open; hold left on the die; right click on it; release left")
-xdotool mousemove "$((X + 20))" "$(((Y + C) / 2))" click 1
-poll 10 menu_or_help_open || fail "the Help menu did not open"
+open_help_menu() {
+    close_all || return 1
+    xdotool mousemove "$((X + 20))" "$(((Y + C) / 2))" click 1
+    poll 10 menu_or_help_open && menu_open
+}
+poll 30 open_help_menu || fail "the Help menu did not open"
 xdotool mousemove "$((X + 82))" "$((C + 130))" mousedown 1
 poll 10 only_main_window || fail "the press on the die did not close the menu"
 xdotool click 3 mouseup 1
