@@ -5,7 +5,7 @@
 // The whole vocabulary of names: a table of first syllables and a table of second syllables for
 // each gender. A roll reaches indices 0-99 only; the male first table carries one entry more.
 // The compiler counts the entries, so a dropped or added one shows in the tables' sizes; the
-// rules every entry keeps are checked, entry by entry, in tests/tst_names.cpp.
+// rules every entry keeps are checked, entry by entry, in tests/auto/tst_names.cpp.
 
 #include <array>
 #include <string_view>

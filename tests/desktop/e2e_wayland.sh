@@ -21,7 +21,7 @@ program=$(realpath "$1")
 title_bar=${2:-own}
 compositor=${3:-weston}
 here=$(dirname "$(realpath "$0")")
-. "$here/xvfb.sh"
+. "$here/../lib/xvfb.sh"
 in_dbus_session "$0" "$@"
 work=$(mktemp -d)
 server="" # the compositor
@@ -44,7 +44,7 @@ start_weston() {
     poll 10 test -S "$XDG_RUNTIME_DIR/$2" || fail "weston ($1) did not start"
     export WAYLAND_DISPLAY=$2
 }
-atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../names/SyllableTables.h"; }
+atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../../names/SyllableTables.h"; }
 
 # Weston's own screenshot ($shot), and on it the client area: the one silver block on the screen,
 # its bottom-right corner at the client area's (sets w, h, x, y). Taken again until the

@@ -13,7 +13,7 @@ set -euo pipefail
 program=$(realpath "$1")
 drawart=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
-. "$here/xvfb.sh"
+. "$here/../lib/xvfb.sh"
 . "$here/scaled_art.sh"
 in_dbus_session "$0" "$@"
 work=$(mktemp -d)

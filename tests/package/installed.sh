@@ -30,7 +30,7 @@ fail() {
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 "$here/installed_files.sh" "$work/prefix"
-"$here/e2e_x11.sh" "$work/prefix/bin/tumbaris"
+"$here/../desktop/e2e_x11.sh" "$work/prefix/bin/tumbaris"
 
 deb=$(ls "$debs"/tumbaris_*.deb)
 dsc=$(ls "$debs"/tumbaris_*.dsc)

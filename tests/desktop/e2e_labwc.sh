@@ -13,7 +13,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-. "$here/xvfb.sh"
+. "$here/../lib/xvfb.sh"
 in_dbus_session "$0" "$@"
 work=$(mktemp -d)
 server="" # labwc
@@ -74,7 +74,7 @@ poll 20 inked || fail "a click on the die put no name into the name box"
 
 # Each Help window opens with the keys and shuts out the die; closed by labwc (the active window
 # only, so that closing the main window instead would end the test), the die rolls again.
-atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../names/SyllableTables.h" || fail "$1"; }
+atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../../names/SyllableTables.h" || fail "$1"; }
 # The contacts message bears the program's name as its file is named: cut at its first dot, the
 # letters after the first in lower case.
 name=$(basename "$program")

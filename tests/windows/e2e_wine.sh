@@ -7,7 +7,7 @@
 # exit code 0. Runs on the DISPLAY and WINEPREFIX it is given (tools/test-windows.sh sets both up).
 # usage: e2e_wine.sh PATH_TO_TUMBARIS_EXE
 set -euo pipefail
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../lib/xvfb.sh"
 program=$(realpath "$1")
 work=$(mktemp -d)
 app=""

@@ -12,7 +12,7 @@ assets=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/new"
-"$(dirname "$0")/../tools/art/redraw.sh" "$drawart" "$work/new" >/dev/null
+"$(dirname "$0")/../../tools/art/redraw.sh" "$drawart" "$work/new" >/dev/null
 failed=0
 same() { # A B: the number of pixels that differ by more than the allowance, or a failure
     local differing

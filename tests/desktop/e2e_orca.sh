@@ -21,7 +21,7 @@ set -euo pipefail
 program=$(realpath "$1")
 announced=$2
 here="$(dirname "$(realpath "$0")")"
-. "$here/xvfb.sh"
+. "$here/../lib/xvfb.sh"
 in_dbus_session "$0" "$@"
 
 work=$(mktemp -d)

@@ -11,7 +11,7 @@
 # usage: e2e_x11_stream.sh PATH_TO_TUMBARIS [SEED] [EVENTS]
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-. "$here/xvfb.sh"
+. "$here/../lib/xvfb.sh"
 program=$(realpath "$1")
 seed=${2:-20261215}
 events=${3:-120}

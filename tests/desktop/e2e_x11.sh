@@ -11,7 +11,7 @@ set -euo pipefail
 
 program=$(realpath "$1")
 wm=${2:-openbox}
-. "$(dirname "$(realpath "$0")")/xvfb.sh"
+. "$(dirname "$(realpath "$0")")/../lib/xvfb.sh"
 [ "$wm" != openbox ] && in_dbus_session "$0" "$@"
 work=$(mktemp -d)
 app=""

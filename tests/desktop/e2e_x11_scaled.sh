@@ -11,7 +11,7 @@ program=$(realpath "$1")
 drawart=$(realpath "$2")
 assets=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
-. "$here/xvfb.sh"
+. "$here/../lib/xvfb.sh"
 . "$here/scaled_art.sh"
 work=$(mktemp -d)
 app=""

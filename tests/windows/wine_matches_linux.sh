@@ -10,7 +10,7 @@
 # usage: wine_matches_linux.sh PATH_TO_LINUX_TUMBARIS PATH_TO_TUMBARIS_EXE
 set -euo pipefail
 here="$(dirname "$(realpath "$0")")"
-. "$here/xvfb.sh"
+. "$here/../lib/xvfb.sh"
 linux=$(realpath "$1")
 windows=$(realpath "$2")
 work=$(mktemp -d)
@@ -67,7 +67,7 @@ grab_program linux env -u QT_QPA_FONTDIR QT_QPA_PLATFORM=xcb "$linux"
 grab_program windows wine "$windows"
 wineserver -w
 
-if ! /usr/bin/python3 "$here/wine_matches_linux.py" "$here/../ui/MainWindow.ui" \
+if ! /usr/bin/python3 "$here/wine_matches_linux.py" "$here/../../ui/MainWindow.ui" \
     "$work/linux-start.ppm" "$work/linux-rolled.ppm" \
     "$work/windows-start.ppm" "$work/windows-rolled.ppm"; then
     exit 1 # the grabs are kept with the evidence

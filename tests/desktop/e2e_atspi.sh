@@ -9,7 +9,7 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 
-. "$here/xvfb.sh"
+. "$here/../lib/xvfb.sh"
 in_dbus_session "$0" "$@"
 app=""
 work=$(mktemp -d)
