@@ -14,16 +14,18 @@
 template <typename Use> void eachOpeningPicture(Use use)
 {
     for (const art::Drawing& drawing : art::drawings()) {
-        if (QByteArrayView(drawing.fileName) != QByteArrayView("die-pressed.png"))
+        if (QByteArrayView(drawing.name) != QByteArrayView("die-pressed"))
             use(drawing);
     }
 }
 
-// A picture as the picture control decodes it at 100 %: from its file in the resources, into the
-// format it paints.
+// A picture decoded from its PNG file (the tests' reference picture) into the format it is painted
+// in, as the picture control showed it at 100 % before the windows drew it at every scale: what
+// drawing is measured against.
 inline QImage decoded(const art::Drawing& drawing)
 {
-    const QImage image(QStringLiteral(":/pictures/") + QLatin1String(drawing.fileName));
+    const QImage image(QStringLiteral(TUMBARIS_REFERENCE_PICTURES "/") +
+                       QLatin1String(drawing.name) + QStringLiteral(".png"));
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window's opening pictures made once in a fresh process, as the window's first painting
-// makes them, timed: decoded from their files (`decode`, as at 100 %) or drawn at 125 % (`draw`).
+// makes them, timed: drawn at 100 % (`draw`, as the window does) or decoded from PNG files
+// (`decode`, as it did before it drew them at every scale).
 // Prints microseconds. The first of either in a process pays for what later ones reuse (the image
 // reader, the painter's gradient tables), which the repeated Google Benchmark figures hide.
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     eachOpeningPicture([&](const art::Drawing& drawing) {
-        pixels += (draw ? drawing.draw(1.25) : decoded(drawing)).sizeInBytes();
+        pixels += (draw ? drawing.draw(1) : decoded(drawing)).sizeInBytes();
     });
     const qint64 elapsed = timer.nsecsElapsed() / 1000;
     std::printf("%lld %lld\n", static_cast<long long>(elapsed), static_cast<long long>(pixels));

@@ -40,7 +40,7 @@ spread="$(quartile 0.25)x-$(quartile 0.75)x, all within $(head -1 build-bench/ra
 for _ in $(seq "$runs"); do
     echo "$(build-bench/tumbaris-first-pictures draw | cut -d' ' -f1)" \
         "$(build-bench/tumbaris-first-pictures decode | cut -d' ' -f1)" >>build-bench/pictures.txt
-done # each line: drawn at 125 % us, decoded us
+done # each line: drawn at 100 % us, decoded us
 first_draw=$(awk '{print $1}' build-bench/pictures.txt | median)
 first_decode=$(awk '{print $2}' build-bench/pictures.txt | median)
 
@@ -69,14 +69,14 @@ printf '%-34s %14s %14s %10s %s\n' "build both windows (us)" \
     "$(awk -v a="$both" 'BEGIN {printf "%.0f", a / 1000}')" \
     "$(awk -v b="$empty" 'BEGIN {printf "%.0f", b / 1000}')" \
     "$(awk -v a="$both" -v b="$empty" 'BEGIN {printf "%.1fx", a / b}')" "-"
-printf '%-34s %14s %14s %10s %s\n' "pictures at start, 125 % (us)" "$first_draw" "$first_decode" \
+printf '%-34s %14s %14s %10s %s\n' "pictures at start, 100 % (us)" "$first_draw" "$first_decode" \
     "$(awk -v a="$first_draw" -v b="$first_decode" 'BEGIN {printf "%.1fx", a / b}')" "<= 1.0x"
 printf '%-34s %14s %14s %10s %s\n' "pictures again, 125 % (us)" \
     "$(awk -v a="$draw" 'BEGIN {printf "%.0f", a / 1000}')" \
     "$(awk -v b="$decode" 'BEGIN {printf "%.0f", b / 1000}')" \
     "$(awk -v a="$draw" -v b="$decode" 'BEGIN {printf "%.1fx", a / b}')" "-"
-echo "(pictures: the main window's opening pictures drawn at 125 %, against decoded from their files"
-echo " as at 100 %; at start: once in a fresh process, the medians of $runs alternating runs; again:"
+echo "(pictures: the main window's opening pictures drawn, against decoded from PNG files; at start:"
+echo " at 100 %, once in a fresh process, the medians of $runs alternating runs; again: at 125 %,"
 echo " made once more in the same process)"
 echo "($runs start-ups each, alternating; times are medians, the ratio is the median of the ratios"
 echo " within each pair, middle half $spread; micro-benchmarks: medians of 7 repetitions)"

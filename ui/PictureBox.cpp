@@ -66,16 +66,6 @@ QImage decodedPicture(const QString& source)
     return *found;
 }
 
-// The picture of a source drawn anew at a screen scale, where the program draws it (ui/art/);
-// null where the source is only a file. Its device pixel ratio is the scale, so that it is
-// painted pixel for pixel. (Each box keeps its own: the art shares what its pieces share.)
-QImage drawnPicture(const QString& source, qreal scale)
-{
-    const QStringView fileName = QStringView(source).mid(source.lastIndexOf(u'/') + 1);
-    const art::Drawing* drawing = art::drawingOf(fileName);
-    return drawing ? drawing->draw(scale) : QImage();
-}
-
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -91,25 +81,43 @@ void PictureBox::activate()
     emit released();
 }
 
+// The picture at 100 %.
 QPixmap PictureBox::pixmap() const
 {
+    if (m_drawing)
+        return QPixmap::fromImage(m_drawing->draw(1));
     return m_source.isEmpty() ? m_pixmap : QPixmap::fromImage(decodedPicture(m_source));
 }
 
-void PictureBox::setSource(const QString& source)
+void PictureBox::forgetPicture()
 {
-    m_source = source;
+    m_drawingName.clear();
+    m_drawing = nullptr;
+    m_source.clear();
     m_pixmap = QPixmap();
     m_shown = QImage();
     update();
 }
 
+void PictureBox::setDrawing(const QString& name)
+{
+    forgetPicture();
+    m_drawingName = name;
+    m_drawing = art::drawingNamed(name);
+    if (!m_drawing)
+        qWarning("PictureBox: no drawing is named %s", qPrintable(name));
+}
+
+void PictureBox::setSource(const QString& source)
+{
+    forgetPicture();
+    m_source = source;
+}
+
 void PictureBox::setPixmap(const QPixmap& pixmap)
 {
-    m_source.clear();
+    forgetPicture();
     m_pixmap = pixmap;
-    m_shown = QImage();
-    update();
 }
 
 void PictureBox::setTransparent(bool transparent)
@@ -121,7 +129,7 @@ void PictureBox::setTransparent(bool transparent)
 
 QSize PictureBox::sizeHint() const
 {
-    const QSize picture = m_source.isEmpty() ? m_pixmap.size() : decodedPicture(m_source).size();
+    const QSize picture = m_drawing || !m_source.isEmpty() ? pixmap().size() : m_pixmap.size();
     return picture.isEmpty() ? QSize(100, 100) : picture;
 }
 
@@ -131,11 +139,9 @@ QSize PictureBox::sizeHint() const
 void PictureBox::updateShownImage()
 {
     m_shownScale = devicePixelRatioF();
-    if (!m_source.isEmpty() && m_shownScale != 1)
-        m_shown = drawnPicture(m_source, m_shownScale);
+    if (m_drawing)
+        m_shown = m_drawing->draw(m_shownScale);
     else
-        m_shown = QImage();
-    if (m_shown.isNull())
         m_shown = m_source.isEmpty() ? m_pixmap.toImage() : decodedPicture(m_source);
     if (m_transparent && !m_shown.isNull()) {
         m_shown = std::move(m_shown).convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -7,11 +7,15 @@
 #include <QString>
 #include <QWidget>
 
+namespace art {
+struct Drawing;
+}
+
 // A picture drawn unscaled from the top-left corner and clipped to the control. A transparent
 // picture leaves out every pixel of the colour of its bottom-left pixel, so the window shows
-// through there; the whole rectangle still takes the mouse. At a screen scale other than 100 %, a
-// picture that the program draws itself (ui/art/) is drawn anew at that scale; any other is
-// scaled from its 100 % picture.
+// through there; the whole rectangle still takes the mouse. A picture that the program draws
+// itself (ui/art/) is drawn at the window's screen scale; one from a file or given as a pixmap is
+// scaled from its 100 % picture at other scales.
 //
 // Mouse delivery: any press emits pressed(), any release that reaches the control emits
 // released(). Only a single left press released inside the rectangle emits clicked(), and it
@@ -31,8 +35,10 @@
 class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
-    // Where the picture comes from; it is read when first needed, so that building a window that
-    // is not shown yet costs no decoding.
+    // The drawing of ui/art/ that the picture is, by name; it is drawn when first painted, so that
+    // building a window that is not shown yet costs no drawing.
+    Q_PROPERTY(QString drawing READ drawing WRITE setDrawing)
+    // Or the file the picture comes from; it is read when first needed, likewise.
     Q_PROPERTY(QString source READ source WRITE setSource)
     Q_PROPERTY(bool transparent READ isTransparent WRITE setTransparent)
     // A decorative picture is hidden from assistive technology; any other one is offered to it as
@@ -45,6 +51,8 @@ public:
 
     QPixmap pixmap() const;
     void setPixmap(const QPixmap& pixmap);
+    QString drawing() const { return m_drawingName; }
+    void setDrawing(const QString& name);
     QString source() const { return m_source; }
     void setSource(const QString& source);
     bool isTransparent() const { return m_transparent; }
@@ -82,8 +90,12 @@ private:
     void abandonPress();
     void endPressIfButtonsUp();
 
+    void forgetPicture();
+
+    QString m_drawingName;
+    const art::Drawing* m_drawing = nullptr; // null for a name that no drawing has
     QString m_source;
-    QPixmap m_pixmap;       // a picture given as such, when there is no source
+    QPixmap m_pixmap;       // a picture given as such, when there is no drawing or source
     QImage m_shown;         // the picture as painted: the key colour cut out when transparent
     qreal m_shownScale = 1; // the screen scale it was made for
     bool m_transparent = false;

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pictures drawn at screen scales other than 100 %: their straight edges lie on whole device
-// pixels, so that no line turns into a blend of its colour and its neighbour's, and the pieces of
-// the frame still meet. (At 100 % the drawings are the committed pictures: art_redraw.)
+// The pictures as the windows draw them. At 100 % each is its reference picture (reference/, which
+// the art generator wrote from the same drawing). At other screen scales their straight edges lie
+// on whole device pixels, so that no line turns into a blend of its colour and its neighbour's,
+// and the pieces of the frame still meet.
 
 #include "Art.h"
 
@@ -24,11 +25,11 @@ const QRgb kDieLight = qRgb(250, 250, 250);
 const QRgb kDieDark = qRgb(88, 88, 92);
 const QRgb kDieKey = qRgb(255, 0, 0);
 
-QImage drawn(const char* fileName, qreal scale)
+QImage drawn(const char* name, qreal scale)
 {
-    const art::Drawing* drawing = art::drawingOf(QString::fromLatin1(fileName));
+    const art::Drawing* drawing = art::drawingNamed(QString::fromLatin1(name));
     if (!drawing)
-        qFatal("no drawing %s", fileName);
+        qFatal("no drawing %s", name);
     return drawing->draw(scale).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -97,6 +98,35 @@ class ArtTest : public QObject {
     }
 
 private slots:
+    // Drawn at 100 %, each picture is its reference within one unit of 255 per channel, the
+    // allowance of the generator's own check: the raster engine picks its SIMD code by processor,
+    // and the last bit of a blend may round either way.
+    void drawnAt100IsTheReference_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const art::Drawing& drawing : art::drawings())
+            QTest::addRow("%s", drawing.name) << QString::fromLatin1(drawing.name);
+    }
+    void drawnAt100IsTheReference()
+    {
+        QFETCH(QString, name);
+        const QImage drawing = drawn(qPrintable(name), 1);
+        const QImage reference =
+            QImage(QStringLiteral(":/reference/%1.png").arg(name)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!reference.isNull(), "no reference picture");
+        QCOMPARE(drawing.devicePixelRatio(), 1.0);
+        QCOMPARE(drawing.size(), reference.size());
+        int differing = 0;
+        for (int y = 0; y < drawing.height(); ++y) {
+            for (int x = 0; x < drawing.width(); ++x) {
+                const QRgb a = drawing.pixel(x, y), b = reference.pixel(x, y);
+                differing += std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+                             std::abs(qBlue(a) - qBlue(b)) > 1;
+            }
+        }
+        QCOMPARE(differing, 0);
+    }
+
     // Each drawing comes at the scale's size with the scale as its device pixel ratio, so that
     // the window paints it pixel for pixel; the mirrored and turned pieces too.
     void drawingsCarryTheirScale_data() { scales(); }
@@ -118,7 +148,7 @@ private slots:
     void stripRailsAreWholePixels()
     {
         QFETCH(qreal, scale);
-        const QImage strip = drawn("frame-top.png", scale);
+        const QImage strip = drawn("frame-top", scale);
         const auto fieldOrMotif = [](QRgb p, int) { return p == 0 || p == kField; };
         const int h = strip.height();
         const auto down = runsAlong(
@@ -153,7 +183,7 @@ private slots:
     {
         QFETCH(qreal, scale);
         QFETCH(bool, pressed);
-        const QImage die = drawn(pressed ? "die-pressed.png" : "die.png", scale);
+        const QImage die = drawn(pressed ? "die-pressed" : "die", scale);
         const int side = die.width();
         const int mid = side / 2;
         const QRgb lit = pressed ? kDieDark : kDieLight;
@@ -190,8 +220,8 @@ private slots:
     void cornerArmsMeetTheStrips()
     {
         QFETCH(qreal, scale);
-        const QImage corner = drawn("corner-top-left.png", scale);
-        const QImage strip = drawn("frame-top.png", scale);
+        const QImage corner = drawn("corner-top-left", scale);
+        const QImage strip = drawn("frame-top", scale);
         const int top = qRound(8 * scale);
         const int end = corner.width() - 1;
         const QRgb key = corner.pixel(0, corner.height() - 1);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutWindow.h"
+#include "Art.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "ScriptedMainWindow.h"
@@ -37,9 +38,10 @@ const QRgb kCornerGround = qRgb(255, 255, 255);
 
 // The picture as a transparent control shows it on the window's silver, given the colour it
 // stands on.
-QImage composedOnSilver(const QString& resource, QRgb key)
+QImage composedOnSilver(const char* drawing, QRgb key)
 {
-    QImage picture = QImage(resource).convertToFormat(QImage::Format_RGB32);
+    QImage picture =
+        art::drawingNamed(QString::fromLatin1(drawing))->draw(1).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (picture.pixel(x, y) == key)
@@ -400,7 +402,7 @@ private slots:
         for (const auto& r : rows)
             QTest::addRow("%s", r.name)
                 << QString::fromLatin1(r.name) << QRect(r.x, r.y, r.w, r.h)
-                << QStringLiteral(":/pictures/%1.png").arg(QLatin1String(r.picture))
+                << QString::fromLatin1(r.picture)
                 << QByteArray(r.picture).startsWith("corner");
     }
     void framePictures()
@@ -412,11 +414,11 @@ private slots:
         auto* box = child<PictureBox>(qPrintable(name));
         QCOMPARE(box->geometry(), geometry);
         QCOMPARE(box->isTransparent(), transparent);
-        const QImage expected(picture);
-        QCOMPARE(box->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 expected.convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(expected.format(), QImage::Format_Indexed8);
-        QCOMPARE_LE(expected.colorCount(), 256);
+        QCOMPARE(box->drawing(), picture);
+        // The drawing at 100 % (tst_art holds it to its reference picture).
+        const QImage expected =
+            art::drawingNamed(picture)->draw(1).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(box->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
         const QSize strip = geometry.width() > geometry.height() ? QSize(64, 14) : QSize(14, 64);
         QCOMPARE(expected.size(), transparent ? QSize(42, 42) : strip);
 
@@ -669,7 +671,7 @@ private slots:
     // The name box's look, also at other screen scales, is in tst_scaling.
     void dieShowsTheWindowThroughItsRedGround()
     {
-        QCOMPARE(clientPixels().copy(kDieRect), composedOnSilver(":/pictures/die.png", kDieGround));
+        QCOMPARE(clientPixels().copy(kDieRect), composedOnSilver("die", kDieGround));
     }
 
     void pressedDieCoversTheDieWhileHeld()
@@ -678,11 +680,11 @@ private slots:
         send({Step::Press, Qt::LeftButton, kDieCentre});
         QVERIFY(child("pressedDie")->isVisible());
         const QImage pressed = clientPixels().copy(kDieRect);
-        QCOMPARE(pressed, composedOnSilver(":/pictures/die-pressed.png", kDieGround));
+        QCOMPARE(pressed, composedOnSilver("die-pressed", kDieGround));
         send({Step::Release, Qt::LeftButton, kDieCentre});
         QVERIFY(!child("pressedDie")->isVisible());
         const QImage raised = clientPixels().copy(kDieRect);
-        QCOMPARE(raised, composedOnSilver(":/pictures/die.png", kDieGround));
+        QCOMPARE(raised, composedOnSilver("die", kDieGround));
         // The raised die is lit at its top edge and shaded at its bottom edge; pressed, the other
         // way round.
         const auto topLighterThanBottom = [](const QImage& die) {

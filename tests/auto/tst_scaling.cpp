@@ -14,7 +14,6 @@
 #include "Startup.h"
 #include "TestSupport.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
@@ -42,13 +41,10 @@ bool nearWhite(QRgb p)
     return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235;
 }
 
-// What a picture control is to show at a scale: at 100 % its committed picture; at any other
-// scale the same art drawn at that scale.
-QImage artAt(const QString& source, qreal scale)
+// What a picture control is to show at a scale: its drawing, drawn at that scale.
+QImage artAt(const QString& drawingName, qreal scale)
 {
-    if (scale == 1)
-        return QImage(source).convertToFormat(QImage::Format_RGB32);
-    const art::Drawing* drawing = art::drawingOf(QFileInfo(source).fileName());
+    const art::Drawing* drawing = art::drawingNamed(drawingName);
     return drawing ? drawing->draw(scale).convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
@@ -113,8 +109,8 @@ class ScalingTest : public QObject {
                 if (!box || !box->isVisible())
                     continue;
                 ++pictures;
-                const QImage art = artAt(box->source(), at);
-                QVERIFY2(!art.isNull(), qPrintable(box->source()));
+                const QImage art = artAt(box->drawing(), at);
+                QVERIFY2(!art.isNull(), qPrintable(box->objectName()));
                 const QRgb key = art.pixel(0, art.height() - 1);
                 const QRectF area = deviceRect(box);
                 const QPoint origin = area.topLeft().toPoint();

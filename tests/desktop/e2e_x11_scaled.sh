@@ -4,12 +4,11 @@
 #
 # The pictures on a real X server at whole and fractional screen scales (QT_SCALE_FACTOR), as Qt's
 # X11 platform puts them on screen: the die, the pressed die and the frame are, pixel for pixel,
-# the art drawn at that scale (tumbaris-drawart --scale), and at 100 % the committed pictures.
-# usage: e2e_x11_scaled.sh PATH_TO_TUMBARIS PATH_TO_DRAWART ASSETS_DIR
+# the art drawn at that scale (tumbaris-drawart --scale), 100 % included.
+# usage: e2e_x11_scaled.sh PATH_TO_TUMBARIS PATH_TO_DRAWART
 set -euo pipefail
 program=$(realpath "$1")
 drawart=$(realpath "$2")
-assets=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
 . "$here/../lib/xvfb.sh"
 . "$here/scaled_art.sh"

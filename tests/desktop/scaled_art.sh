@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that read the main window's pictures off a screen at a screen scale: the
-# art as the window is to show it at $scale (drawn by $drawart, or at 1 the committed pictures in
-# $assets), and its comparison with a screenshot, pixel for pixel. Scratch files go to $work.
+# art as the window is to show it at $scale (drawn by $drawart), and its comparison with a
+# screenshot, pixel for pixel. Scratch files go to $work.
 
 # The pictures checked: where each sits in the client area (pixels at 100 %), whether it lets the
 # window show through its key colour, and how much of it, from its top-left corner, is on screen
@@ -19,11 +19,7 @@ device() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
 # draw_art FOLDER: the pictures as the window is to show them at $scale.
 draw_art() {
     mkdir -p "$1"
-    if [ "$scale" = 1 ]; then
-        cp "$assets"/*.png "$1/"
-    else
-        "$drawart" --scale "$scale" "$1"
-    fi
+    "$drawart" --scale "$scale" "$1"
 }
 
 # _as_shown PICTURE TRANSPARENT OUT: the picture as the window shows it, its key colour (that of its

@@ -2,17 +2,19 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The art generator still draws the committed pictures: it redraws them into a scratch folder and
-# every picture, and every size inside the .ico and .icns files, must match the committed one
-# pixel by pixel. One unit of 255 per channel is allowed: Qt's smooth scaling picks its SIMD code
-# by processor, and the last bit of a blend may round either way.
-# usage: art_redraw.sh PATH_TO_DRAWART ASSETS_DIR
+# every picture (the emblem, the icon's, the windows' drawings kept as the tests' reference), and
+# every size inside the .ico and .icns files, must match the committed one pixel by pixel. One
+# unit of 255 per channel is allowed: Qt's smooth scaling picks its SIMD code by processor, and
+# the last bit of a blend may round either way.
+# usage: art_redraw.sh PATH_TO_DRAWART ASSETS_DIR REFERENCE_DIR
 set -euo pipefail
 drawart=$1
 assets=$(realpath "$2")
+references=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/new"
-"$(dirname "$0")/../../tools/art/redraw.sh" "$drawart" "$work/new" >/dev/null
+mkdir -p "$work/new" "$work/references"
+"$(dirname "$0")/../../tools/art/redraw.sh" "$drawart" "$work/new" "$work/references" >/dev/null
 failed=0
 same() { # A B: the number of pixels that differ by more than the allowance, or a failure
     local differing
@@ -24,6 +26,9 @@ same() { # A B: the number of pixels that differ by more than the allowance, or 
 }
 for picture in "$assets"/*.png "$assets"/*.jpg; do
     same "$work/new/$(basename "$picture")" "$picture"
+done
+for picture in "$references"/*.png; do
+    same "$work/references/$(basename "$picture")" "$picture"
 done
 mkdir -p "$work"/{old,new}-ico "$work"/{old,new}-icns
 icotool -x -o "$work/old-ico" "$assets/tumbaris.ico"

@@ -59,14 +59,12 @@ bool save(const Picture& picture, const QString& path)
     return ok;
 }
 
-std::vector<Picture> allPictures()
+std::vector<Picture> referencePictures()
 {
     std::vector<Picture> pictures;
     for (const Drawing& drawing : drawings())
-        pictures.push_back(
-            {QString::fromLatin1(drawing.fileName), drawing.draw(1), drawing.storage});
-    for (Picture& emblem : emblemPictures())
-        pictures.push_back(std::move(emblem));
+        pictures.push_back({QString::fromLatin1(drawing.name) + QStringLiteral(".png"),
+                            drawing.draw(1), drawing.storage});
     return pictures;
 }
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The picture files of assets/: the windows' drawings at 100 % (ui/art/), the emblem of the About
-// window and the program icon at its sizes.
+// The picture files: in assets/ the emblem of the About window and the program icon at its sizes;
+// in tests/auto/reference/ the windows' drawings (ui/art/) at 100 %, as the tests' reference.
 
 #include "Art.h"
 
@@ -31,7 +31,7 @@ std::vector<Picture> emblemPictures();
 // The emblem, fitted into and centred on `target`.
 void drawEmblem(QPainter& painter, const QRectF& target);
 
-// Every picture of assets/.
-std::vector<Picture> allPictures();
+// The windows' drawings at 100 %, kept as the tests' reference pictures.
+std::vector<Picture> referencePictures();
 
 } // namespace art

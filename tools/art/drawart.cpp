@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the program's pictures into a folder, and the icon at each of its sizes into another:
+// Draws the emblem into a folder, and the icon at each of its sizes into another:
 // `tumbaris-drawart <folder> <icon-sizes-folder>`. tools/art/redraw.sh packs the sizes into the
 // .ico and .icns files; the output is committed under assets/.
-// `tumbaris-drawart --scale <scale> <folder>` draws the pictures that the windows draw anew at
-// other screen scales, at that scale, in true colour: what the windows show there.
+// `tumbaris-drawart --references <folder>` draws the windows' drawings at 100 % as they are kept
+// for the tests (tests/auto/reference/).
+// `tumbaris-drawart --scale <scale> <folder>` draws the windows' drawings at a screen scale, in
+// true colour: what the windows show there.
 
 #include "ArtFiles.h"
 
@@ -20,8 +22,9 @@ int usage(const char* program)
 {
     std::fprintf(stderr,
                  "usage: %s OUTPUT_FOLDER ICON_SIZES_FOLDER\n"
+                 "       %s --references OUTPUT_FOLDER\n"
                  "       %s --scale SCALE OUTPUT_FOLDER\n",
-                 program, program);
+                 program, program, program);
     return 2;
 }
 
@@ -29,18 +32,24 @@ bool drawAtScale(qreal scale, const QDir& out)
 {
     bool ok = true;
     for (const art::Drawing& drawing : art::drawings()) {
-        const art::Picture picture{QString::fromLatin1(drawing.fileName), drawing.draw(scale),
-                                   art::Storage::TrueColour};
+        const art::Picture picture{QString::fromLatin1(drawing.name) + QStringLiteral(".png"),
+                                   drawing.draw(scale), art::Storage::TrueColour};
         ok = art::save(picture, out.filePath(picture.fileName)) && ok;
     }
     return ok;
 }
 
-bool drawFiles(const QDir& out, const QDir& sizesFolder)
+bool saveAll(const std::vector<art::Picture>& pictures, const QDir& out)
 {
     bool ok = true;
-    for (const art::Picture& picture : art::allPictures())
+    for (const art::Picture& picture : pictures)
         ok = art::save(picture, out.filePath(picture.fileName)) && ok;
+    return ok;
+}
+
+bool drawFiles(const QDir& out, const QDir& sizesFolder)
+{
+    bool ok = saveAll(art::emblemPictures(), out);
     for (const QImage& icon : art::iconSizes()) {
         const QString path = sizesFolder.filePath(QStringLiteral("%1.png").arg(icon.width()));
         ok = icon.convertToFormat(QImage::Format_ARGB32).save(path, "PNG") && ok;
@@ -55,6 +64,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc != 3 && argc != 4)
         return usage(argv[0]);
+    if (argc == 3 && std::strcmp(argv[1], "--references") == 0)
+        return saveAll(art::referencePictures(), QDir(QString::fromLocal8Bit(argv[2]))) ? 0 : 1;
     if (argc == 4) {
         bool number = false;
         const qreal scale = QString::fromLocal8Bit(argv[2]).toDouble(&number);

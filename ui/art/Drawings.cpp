@@ -12,16 +12,16 @@ namespace {
 // The frame's flat gold and darks fit in 256 colours; the die keeps true colour for the smooth
 // shading of its face and pips.
 constexpr Drawing kDrawings[] = {
-    {"die.png", Storage::TrueColour, die},
-    {"die-pressed.png", Storage::TrueColour, pressedDie},
-    {"frame-top.png", Storage::Palette256, frameTop},
-    {"frame-bottom.png", Storage::Palette256, frameBottom},
-    {"frame-left.png", Storage::Palette256, frameLeft},
-    {"frame-right.png", Storage::Palette256, frameRight},
-    {"corner-top-left.png", Storage::Palette256, cornerTopLeft},
-    {"corner-top-right.png", Storage::Palette256, cornerTopRight},
-    {"corner-bottom-left.png", Storage::Palette256, cornerBottomLeft},
-    {"corner-bottom-right.png", Storage::Palette256, cornerBottomRight},
+    {"die", Storage::TrueColour, die},
+    {"die-pressed", Storage::TrueColour, pressedDie},
+    {"frame-top", Storage::Palette256, frameTop},
+    {"frame-bottom", Storage::Palette256, frameBottom},
+    {"frame-left", Storage::Palette256, frameLeft},
+    {"frame-right", Storage::Palette256, frameRight},
+    {"corner-top-left", Storage::Palette256, cornerTopLeft},
+    {"corner-top-right", Storage::Palette256, cornerTopRight},
+    {"corner-bottom-left", Storage::Palette256, cornerBottomLeft},
+    {"corner-bottom-right", Storage::Palette256, cornerBottomRight},
 };
 
 } // namespace
@@ -31,10 +31,10 @@ std::span<const Drawing> drawings()
     return kDrawings;
 }
 
-const Drawing* drawingOf(QStringView fileName)
+const Drawing* drawingNamed(QStringView name)
 {
     for (const Drawing& drawing : kDrawings) {
-        if (fileName == QLatin1String(drawing.fileName))
+        if (name == QLatin1String(drawing.name))
             return &drawing;
     }
     return nullptr;
