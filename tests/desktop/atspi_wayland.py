@@ -28,16 +28,27 @@ def is_name_of(name, first, second):
     return any(name.startswith(f) and name[len(f):] in second for f in first)
 
 
-def roll(app, die, display):
-    """Presses the die until the name display changes: a roll may give the name already shown
-    (one time in ten thousand), so up to three presses in all."""
+def press(die):
+    """Presses the die; the call returns once the program has handled the press."""
+    action = die.queryAction()
+    if action.nActions == 0 or not action.doAction(0):
+        sys.exit("FAIL: the die refused its press")
+
+
+def roll(die, display):
+    """Presses the die, and returns the name it rolled. The press is known to have reached the
+    program, which rolls as it handles it; a roll may still give the name already shown (one time
+    in ten thousand), and only then is the die pressed once more, which must change it."""
     before = display.name
-    for _ in range(3):
-        die.queryAction().doAction(0)
-        name = wait_for(lambda: display.name if display.name != before else None)
-        if name:
-            return name
-    sys.exit("FAIL: the die rolled no name")
+    press(die)
+    name = wait_for(lambda: display.name if display.name != before else None, 10)
+    if name:
+        return name
+    press(die)
+    name = wait_for(lambda: display.name if display.name != before else None)
+    if not name:
+        sys.exit("FAIL: two presses that the program handled rolled no new name")
+    return name
 
 
 def main():
@@ -51,7 +62,7 @@ def main():
     die = find(app, lambda a: a.name == "Бросить кубик")
     display = find(app, lambda a: a.description == "Имя персонажа")
     if mode == "roll":
-        male = roll(app, die, display)
+        male = roll(die, display)
         if not is_name_of(male, syllables["kMaleFirst"], syllables["kMaleSecond"]):
             sys.exit("FAIL: %r is no name of the male tables" % male)
         female_button = find(app, lambda a: a.getRole() == pyatspi.ROLE_RADIO_BUTTON and
@@ -59,7 +70,7 @@ def main():
         female_button.queryAction().doAction(0)
         if not wait_for(lambda: female_button.getState().contains(pyatspi.STATE_CHECKED)):
             sys.exit("FAIL: «женское» did not become checked")
-        female = roll(app, die, display)
+        female = roll(die, display)
         if not is_name_of(female, syllables["kFemaleFirst"], syllables["kFemaleSecond"]):
             sys.exit("FAIL: %r is no name of the female tables" % female)
         print("on Wayland the screen reader reads %s, then %s" % (male, female))
@@ -69,7 +80,7 @@ def main():
                              and a.getState().contains(pyatspi.STATE_SHOWING), 1)
         if not wait_for(lambda: shown() is None):
             sys.exit("FAIL: the %s is still shown" % what)
-        roll(app, die, display)
+        roll(die, display)
         print("on Wayland the %s closes, and the die rolls again" % what)
     elif mode == "contacts":
         item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "Контакты")

@@ -377,20 +377,33 @@ if [ "$compositor" = weston ] || [ "$compositor" = mutter-xwayland ] ||
     click_at=""
     free_point || fail "the contacts message covers every point of the main window to click"
     # Escape goes once the program has had the whole click (its release, after any change of the
-    # keys the compositor makes on the press), so that it tests where the keys are after the click.
+    # keys the compositor makes on the press), so that it tests where the keys are after the click:
+    # a Wayland client's protocol log shows the release. mutter keeps a click on a window under a
+    # modal one from an X11 client and handles it in order with the keys that follow; a press that
+    # reached the program would show in _NET_WM_USER_TIME, which the program stamps with the time
+    # of each press it handles (on the window that its main window names for that, where the window
+    # manager asks for one), and is checked for below.
     releases() { grep -c 'wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)' "$work/stderr.log" || true; }
+    user_time() {
+        local stamped
+        stamped=$("${xwayland[@]}" xprop -id "$x_window" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*# //p')
+        "${xwayland[@]}" xprop -id "${stamped:-$x_window}" _NET_WM_USER_TIME
+    }
     released_before=$(releases)
+    [ "${x11_client:-no}" = yes ] && user_time_before=$(user_time)
     # shellcheck disable=SC2086
     xdotool mousemove $click_at sleep 0.2 click 1
-    if [ "${x11_client:-no}" = yes ]; then
-        sleep 0.5 # an X11 client's input is not in sight here
-    else
+    if [ "${x11_client:-no}" != yes ]; then
         had_click() { [ "$(releases)" -gt "$released_before" ]; }
         poll 10 had_click || fail "the program did not get the click beside the message"
     fi
 fi
 xdotool key Escape
 atspi contacts-closed
+if [ "${user_time_before:-}" ] && [ "$(user_time)" != "$user_time_before" ]; then
+    fail "mutter passed the click on the main window under the message to the program, which" \
+        "may then ask for the keys while Escape is on its way: wait for that here"
+fi
 if [ "$own_bar" = yes ]; then
     poll 20 bar_active ||
         fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen)"

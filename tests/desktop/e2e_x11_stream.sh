@@ -35,7 +35,6 @@ visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown() { [ -n "$(visible "$1")" ]; }
 # The program's windows on screen: the main window, and any menu or Help window open over it.
 windows_shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
-menu_or_help_open() { [ "$(windows_shown)" -gt 1 ]; }
 only_main_window() { [ "$(windows_shown)" -eq 1 ]; }
 # A popup menu of the program is open: its windows are the only ones the window manager does not
 # frame (override-redirect); the Help windows are framed.
@@ -45,19 +44,6 @@ menu_open() {
         xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && return 0
     done
     return 1
-}
-fewer_windows_than() { [ "$(windows_shown)" -lt "$1" ]; }
-# Escape until only the main window is left, each time waiting for what it closes.
-close_all() {
-    local _
-    for _ in 1 2 3 4; do
-        only_main_window && return 0
-        local shown_before
-        shown_before=$(windows_shown)
-        xdotool key Escape
-        poll 10 fewer_windows_than "$shown_before" || true
-    done
-    only_main_window
 }
 poll 20 shown '^Тумбарис$' || fail "the main window did not appear"
 window_geometry "$(visible '^Тумбарис$')"
@@ -69,6 +55,7 @@ bevel() {
         -format '%[fx:round(255*p{0,0})]' info:
 }
 raised() { [ "$(bevel)" -gt 200 ]; }
+pressed() { [ "$(bevel)" -lt 150 ]; }
 # A Help window (or menu) may lie over the die: the contacts message is centred on the screen,
 # and how wide it is depends on the fonts. The die is judged only where it is in sight.
 main_window=$(visible '^Тумбарис$')
@@ -144,43 +131,42 @@ for ((k = 0; k < events; k++)); do
     fi
 done
 
-# Leave nothing held or open.
+# Leave nothing held or open. The program handles its input in order, however far behind the
+# stream it may be: two Escapes close whatever the stream leaves open (a menu or a Help window,
+# never both; an Escape with nothing open does nothing), and a click on «Справка» after them opens
+# the Help menu once the program has handled all that came before.
 for b in "${held[@]}"; do xdotool mouseup "$b"; done
 held=()
-close_all || fail "Escape did not close every menu and Help window"
-poll 10 raised || fail "the pressed die shows with every button up"
+xdotool key Escape Escape
+log+=("--- Escape, Escape; click «Справка»; hold left on the die; right click on it; release left")
+xdotool mousemove "$((X + 20))" "$(((Y + C) / 2))" click 1
+poll 30 menu_open || fail "the Help menu did not open on a click after the stream"
 
 # A press that closes the menu goes to the menu, not to the die; held there while the right button
-# clicks the die, then released, it must leave the die raised and rolling. The stream's last keys
-# may still bring up a Help window that a busy program has not shown yet; the menu opening on a
-# click on «Справка» shows that it has handled all the input before the click (a Help window would
-# have shut the menu bar off), and a Help window that shows instead is closed first.
-log+=("--- menu open; hold left on the die; right click on it; release left")
-open_help_menu() {
-    close_all || return 1
-    xdotool mousemove "$((X + 20))" "$(((Y + C) / 2))" click 1
-    poll 10 menu_or_help_open && menu_open
-}
-poll 30 open_help_menu || fail "the Help menu did not open"
+# clicks the die, then released, it must leave the die raised and rolling.
 xdotool mousemove "$((X + 82))" "$((C + 130))" mousedown 1
 poll 10 only_main_window || fail "the press on the die did not close the menu"
 xdotool click 3 mouseup 1
-close_all || fail "Escape did not close every menu and Help window"
+poll 10 only_main_window || fail "a right click on the die opened a window"
 poll 10 raised || fail "the pressed die shows with every button up after a press closed the menu"
 
-# A left click rolls. A roll may give the name already shown (one time in ten thousand), so the
-# die is clicked again, up to three times in all, until the box changes.
+# A left click rolls. Its press and its release are each seen to reach the die (drawn pressed,
+# then raised again), so the click is known to have arrived. A roll may give the name already
+# shown (one time in ten thousand): only then is the die clicked once more.
 changed() { name_box after && ! cmp -s <(convert "$work/before.png" rgb:-) <(convert "$work/after.png" rgb:-); }
-rolled=no
-for _ in 1 2 3; do
-    name_box before
-    xdotool mousemove "$((X + 82))" "$((C + 130))" click 1
-    if poll 10 changed; then
-        rolled=yes
-        break
-    fi
-done
-[ "$rolled" = yes ] || fail "left clicks on the die rolled no name"
+click_die() {
+    xdotool mousemove "$((X + 82))" "$((C + 130))" mousedown 1
+    poll 10 pressed || fail "a press on the die did not show it pressed"
+    xdotool mouseup 1
+    poll 10 raised || fail "the die stayed pressed after its release"
+}
+name_box before
+click_die
+if ! poll 10 changed; then
+    log+=("a click that reached the die left the name as it was: clicked once more")
+    click_die
+    poll 10 changed || fail "two clicks that reached the die rolled no new name"
+fi
 [ "$(ink after)" -gt 40 ] || fail "the name box holds no name"
 echo "$events random events, then a press that closed the menu: the die came back up every time," \
     "and rolls"
