@@ -15,7 +15,7 @@ runs=${1:-21}
 cmake --preset bench >/dev/null
 cmake --build build-bench -j "$(nproc)" >/dev/null
 
-. tests/lib/xvfb.sh
+. tests/lib/testlib.sh
 start_xvfb
 trap stop_xvfb EXIT
 

@@ -14,7 +14,7 @@ ensure_packages $WINDOWS_BUILD_PACKAGES $WINDOWS_TEST_PACKAGES
 TUMBARIS_WINDOWS_TESTS=ON TUMBARIS_LINUX_PROGRAM=$PWD/build/tumbaris tools/windows/build.sh
 
 export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-. tests/lib/xvfb.sh
+. tests/lib/testlib.sh
 start_xvfb
 trap 'wineserver -k 2>/dev/null || true; stop_xvfb' EXIT
 # The prefix stands for a Windows machine as it comes, with the faces the windows name: Arial

@@ -1,11 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program on a Wayland compositor, through its accessibility interface.
-usage: atspi_wayland.py roll|about|about-closed SYLLABLE_TABLES_HEADER
+usage: atspi_wayland.py roll|about|about-closed|contacts|contacts-closed SYLLABLE_TABLES_HEADER
+                        [--keys]
 roll: the main window is there under its title; a press on the die rolls a name of the male
 tables, and after «женское» a name of the female tables.
 about: «Про программу» opens the About window, modal: a press on the die rolls nothing.
-about-closed: the About window is not shown (any more), and the die rolls again."""
+about-closed: the About window is not shown (any more), and the die rolls again.
+contacts, contacts-closed: the same with «Контакты» and the contacts message.
+--keys: a Help window that opens is waited for until it has the keys (where there is a seat)."""
 import re
 import sys
 
@@ -51,8 +54,16 @@ def roll(die, display):
     return name
 
 
+def has_keys(window, what):
+    """Waits until the window is the active one, which has the keys: the compositor gives it them
+    a moment after it shows, and the test's next key is meant for it."""
+    if not wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE)):
+        sys.exit("FAIL: the %s did not get the keys" % what)
+
+
 def main():
     mode, header = sys.argv[1], sys.argv[2]
+    keys = sys.argv[3:] == ["--keys"]
     syllables = tables(header)
     app = program()
     frame = wait_for(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME and
@@ -90,6 +101,8 @@ def main():
                                     a.getState().contains(pyatspi.STATE_SHOWING), 1))
         if box is None:
             sys.exit("FAIL: the contacts message did not open")
+        if keys:
+            has_keys(box, "contacts message")
         print("on Wayland the contacts message opens")
     else:
         item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
@@ -100,6 +113,8 @@ def main():
                                       a.getState().contains(pyatspi.STATE_SHOWING), 1))
         if about is None:
             sys.exit("FAIL: the About window did not open")
+        if keys:
+            has_keys(about, "About window")
         # The call returns once the program has handled it; an unavailable die offers no press.
         before = display.name
         action = die.queryAction()

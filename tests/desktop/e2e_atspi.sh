@@ -8,19 +8,14 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-
-. "$here/../lib/xvfb.sh"
-in_dbus_session "$0" "$@"
-app=""
-work=$(mktemp -d)
-trap end_test EXIT
+. "$here/../lib/testlib.sh"
+test_begin --dbus "$0" "$@"
 start_xvfb
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-"$program" >"$work/app.log" 2>&1 &
-app=$!
+spawn app "$program" >"$TEST_DIR/app.log" 2>&1
 if ! /usr/bin/python3 "$here/atspi_roll.py"; then
-    kill -0 "$app" 2>/dev/null || echo "The program had ended." >&2
-    sed 's/^/  program: /' "$work/app.log" >&2
+    running "$app" || echo "The program had ended." >&2
+    sed 's/^/  program: /' "$TEST_DIR/app.log" >&2
     exit 1
 fi

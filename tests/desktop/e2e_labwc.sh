@@ -13,22 +13,13 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-. "$here/../lib/xvfb.sh"
-in_dbus_session "$0" "$@"
-work=$(mktemp -d)
-server="" # labwc
-app=""
-trap end_test EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    tail -n 20 "$work/protocol.log" 2>/dev/null | sed 's/^/  protocol: /' >&2
-    exit 1
-}
+. "$here/../lib/testlib.sh"
+test_begin --dbus "$0" "$@"
+on_failure 'tail -n 20 "$TEST_DIR/protocol.log" 2>/dev/null | sed "s/^/  protocol: /"'
 
 # labwc with its defaults (an empty folder of settings), on a virtual output of 1280 × 720.
-XDG_CONFIG_HOME=$work WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-    WLR_HEADLESS_OUTPUTS=1 labwc >"$work/labwc.log" 2>&1 &
-server=$!
+XDG_CONFIG_HOME=$TEST_DIR WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    WLR_HEADLESS_OUTPUTS=1 spawn labwc labwc >"$TEST_DIR/labwc.log" 2>&1
 socket() { ls "$XDG_RUNTIME_DIR" | grep -x 'wayland-[0-9]*' | head -n 1; }
 poll 20 eval 'test -n "$(socket)"' || fail "labwc did not start"
 WAYLAND_DISPLAY=$(socket)
@@ -38,20 +29,20 @@ unset DISPLAY
 # The accessibility bus is up before the program starts, as on a desktop.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null || fail "no accessibility bus"
-WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/protocol.log" &
-app=$!
+WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 spawn app "$program" 2>"$TEST_DIR/protocol.log"
 
 # The client area on labwc's screen: the one silver block (sets w, h, x, y).
 client_area() {
-    grim "$work/shot.png" 2>/dev/null || return 1
-    read -r w h x y <<<"$(convert "$work/shot.png" -fill black +opaque 'rgb(192,192,192)' \
+    grim "$TEST_DIR/shot.png" 2>/dev/null || return 1
+    read -r w h x y <<<"$(convert "$TEST_DIR/shot.png" -fill black +opaque 'rgb(192,192,192)' \
         -fill white -opaque 'rgb(192,192,192)' -format '%@' info: 2>/dev/null | tr 'x+' '  ')"
-    [ "${w:-0}" -ge 385 ] && [ "${h:-0}" -ge 209 ]
+    [ "${w:-0}" -ge "$CLIENT_WIDTH" ] && [ "${h:-0}" -ge "$CLIENT_HEIGHT" ]
 }
 poll 30 client_area || fail "the main window is not on labwc's screen"
-grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$work/protocol.log" ||
+grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$TEST_DIR/protocol.log" ||
     fail "labwc did not take the title bar on itself (server-side)"
 designed="$w $h $x $y"
+left=$((x + w - CLIENT_WIDTH)) top=$((y + h - CLIENT_HEIGHT)) # the client area's corner
 
 # A click on the die rolls a name into the empty name box. labwc moves its pointer by steps from
 # where it is, so the pointer goes to the screen's top-left corner first. The seat has a pointer
@@ -59,61 +50,54 @@ designed="$w $h $x $y"
 # it that the pointer is over its window (a busy program may ask for its pointer only after a
 # quick click is over, and would never hear of the click).
 labwc_name_ink() {
-    grim "$work/shot.png" 2>/dev/null || return 1
-    convert "$work/shot.png" -crop "201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))" +repage \
+    grim "$TEST_DIR/shot.png" 2>/dev/null || return 1
+    convert "$TEST_DIR/shot.png" -crop "$(ui_crop nameDisplay "$left" "$top")" +repage \
         -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
 }
 [ "$(labwc_name_ink)" -eq 0 ] || fail "the name box is not empty at start"
-{ wlrctl pointer move -10000 -10000 && wlrctl pointer move $((x + w - 385 + 82)) $((y + h - 209 + 130)); } ||
+# shellcheck disable=SC2046
+{ wlrctl pointer move -10000 -10000 && wlrctl pointer move $(ui_point die "$left" "$top"); } ||
     fail "wlrctl could not move the pointer"
-pointer_in() { grep -q 'wl_pointer[@#][0-9]*\.enter(' "$work/protocol.log"; }
+pointer_in() { grep -q 'wl_pointer[@#][0-9]*\.enter(' "$TEST_DIR/protocol.log"; }
 poll 20 pointer_in || fail "labwc did not bring the pointer into the program's window"
 wlrctl pointer click left || fail "wlrctl could not click"
 inked() { [ "$(labwc_name_ink)" -gt 40 ]; }
 poll 20 inked || fail "a click on the die put no name into the name box"
 
 # Each Help window opens with the keys and shuts out the die; closed by labwc (the active window
-# only, so that closing the main window instead would end the test), the die rolls again.
+# only, which is not the main window, so that closing that instead would end the test), the die
+# rolls again.
 atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../../names/SyllableTables.h" || fail "$1"; }
-# The contacts message bears the program's name as its file is named: cut at its first dot, the
-# letters after the first in lower case.
-name=$(basename "$program")
-name=${name%%.*}
-rest=${name:1}
-for help in "about|Про программу" "contacts|${name:0:1}${rest,,}"; do
-    IFS='|' read -r mode title <<<"$help"
+# The Help window that opened is the program's active window, and not the main window.
+help_has_keys() {
+    wlrctl toplevel find app_id:org.tumbaris.Tumbaris state:active &&
+        ! wlrctl toplevel find 'title:Тумбарис' state:active
+}
+for mode in about contacts; do
     atspi "$mode"
-    active() { wlrctl toplevel find "title:$title" state:active; }
-    poll 20 active || fail "the $mode window ($title) does not have the keys: $(wlrctl toplevel list)"
-    wlrctl toplevel close "title:$title" state:active
+    poll 20 help_has_keys || fail "the $mode window does not have the keys: $(wlrctl toplevel list)"
+    wlrctl toplevel close app_id:org.tumbaris.Tumbaris state:active
     atspi "$mode-closed"
 done
 
 # configures SIZE: how many configures of that size the program has had.
-configures() { grep -c "xdg_toplevel[@#][0-9]*\.configure($1, " "$work/protocol.log" || true; }
+configures() { grep -c "xdg_toplevel[@#][0-9]*\.configure($1, " "$TEST_DIR/protocol.log" || true; }
 for request in maximize fullscreen; do
     before=$(configures '385, 228')
     wlrctl toplevel "$request" 'title:Тумбарис' || fail "wlrctl could not $request the window"
     # The program asks to leave the state, and labwc gives the window its size back.
-    asked() { grep -q "xdg_toplevel[@#][0-9]*\.unset_${request/maximize/maximized}()" "$work/protocol.log"; }
+    asked() { grep -q "xdg_toplevel[@#][0-9]*\.unset_${request/maximize/maximized}()" "$TEST_DIR/protocol.log"; }
     poll 20 asked || fail "the program did not decline the ${request} request"
     back() { [ "$(configures '385, 228')" -gt "$before" ]; }
     poll 20 back || fail "labwc did not give the window its size back after ${request}"
     same_place() { client_area && [ "$w $h $x $y" = "$designed" ]; }
     poll 20 same_place || fail "after ${request} the client area is ${w}x$h+$x+$y, not as before"
 done
-grep -q 'unset_fullscreen()' "$work/protocol.log" || fail "no unset_fullscreen"
+grep -q 'unset_fullscreen()' "$TEST_DIR/protocol.log" || fail "no unset_fullscreen"
 
 # Closed as labwc's close button and taskbars close it.
 wlrctl toplevel close 'title:Тумбарис' || fail "wlrctl could not close the window"
-poll 20 sh -c "! kill -0 $app 2>/dev/null" || fail "closing the window did not end the program"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-if grep -v '^\[ *[0-9.]*\]' "$work/protocol.log" | grep -q .; then
-    grep -v '^\[ *[0-9.]*\]' "$work/protocol.log" >&2
-    fail "the program wrote to standard error"
-fi
+expect_exit "$app" 20 "closing the window"
+expect_silence "$TEST_DIR/protocol.log" '^\[ *[0-9.]*\]'
 echo "on labwc: its own title bar, a roll by a click, both Help windows, maximise and full screen" \
     "declined, closing ends the program with 0"

@@ -21,30 +21,16 @@ set -euo pipefail
 program=$(realpath "$1")
 announced=$2
 here="$(dirname "$(realpath "$0")")"
-. "$here/../lib/xvfb.sh"
-in_dbus_session "$0" "$@"
-
-work=$(mktemp -d)
-app=""
-orca=""
-finish() {
-    local status=$?
-    [ -n "$orca" ] && kill "$orca" 2>/dev/null
-    local speechd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
-    [ -f "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null
-    end_test "$status"
-}
-trap finish EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    echo "What Orca said:" >&2
-    utterances | sed 's/^/  /' >&2
-    exit 1
-}
+. "$here/../lib/testlib.sh"
+test_begin --dbus "$0" "$@"
+on_failure 'echo "What Orca said:"; utterances | sed "s/^/  /"'
+# Orca starts the speech server, which outlives it unless stopped.
+on_end 'speechd=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+    [ -f "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null'
 
 # Orca, its settings and its speech server keep to a home of their own.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_CACHE_HOME="$work/home/.cache"
+export HOME="$TEST_DIR/home" XDG_CONFIG_HOME="$TEST_DIR/home/.config" XDG_DATA_HOME="$TEST_DIR/home/.local/share"
+export XDG_CACHE_HOME="$TEST_DIR/home/.cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 # The speech server speaks through ALSA into its null device: a machine without a sound card
 # leaves the server waiting for a device that never comes, and Orca waiting on the server.
@@ -56,7 +42,7 @@ start_xvfb
 start_openbox || exit 1
 # Orca writes its log through a block buffer: a test reading it while Orca runs would see an
 # utterance only once some kilobytes followed it. Orca runs here with that file line-buffered.
-cat >"$work/orca-line-buffered.py" <<'EOF2'
+cat >"$TEST_DIR/orca-line-buffered.py" <<'EOF2'
 import builtins, runpy, sys
 plain_open = builtins.open
 def line_buffered_open(file, mode="r", buffering=-1, *args, **kwargs):
@@ -69,18 +55,18 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 EOF2
 # No braille display is attached; Orca would log each failed attempt to reach one. Orca speaks
 # English here (the words it adds, such as roles) whatever the machine's language.
-LC_ALL=C.UTF-8 LANGUAGE=en /usr/bin/python3 "$work/orca-line-buffered.py" --replace --disable braille --disable braille-monitor \
-    --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
-orca=$!
+LC_ALL=C.UTF-8 LANGUAGE=en spawn orca /usr/bin/python3 "$TEST_DIR/orca-line-buffered.py" --replace \
+    --disable braille --disable braille-monitor --debug-file "$TEST_DIR/orca.log" \
+    >"$TEST_DIR/orca.out" 2>&1
 
 # What Orca said, one utterance a line (an utterance may span lines of the log).
 utterances() {
-    [ -f "$work/orca.log" ] || return 0
+    [ -f "$TEST_DIR/orca.log" ] || return 0
     awk '{
         if (sub(/^.* - SPEECH OUTPUT: \047/, "")) { text = $0; open = 1 }
         else if (open) { text = text " " $0 }
         if (open && text ~ /\047 ?[[{]/) { sub(/\047 ?[[{].*$/, "", text); print text; open = 0 }
-    }' "$work/orca.log"
+    }' "$TEST_DIR/orca.log"
 }
 mark=0
 said() { utterances | tail -n "+$((mark + 1))" | grep -Eq -- "$1"; }
@@ -118,8 +104,7 @@ back_at_the_choice() {
 
 poll 30 said '^Screen reader on\.' || fail "Orca did not start"
 # The program as a user starts it: it finds the screen reader on the accessibility bus itself.
-"$program" >"$work/app.log" 2>&1 &
-app=$!
+spawn app "$program" >"$TEST_DIR/app.log" 2>&1
 hear '^Тумбарис frame' "the window's title"
 hear '^мужское' "the focused radio button"
 # Orca 43 speaks the role and state apart from the name, Orca 48 in the same utterance.
@@ -186,9 +171,9 @@ help_mark=$mark
 press Return
 back_at_the_choice "OK in the contacts message"
 
-kill -0 "$app" 2>/dev/null || fail "the program ended on its own"
-if grep -q 'Traceback' "$work/orca.log" "$work/orca.out"; then
-    grep -A12 'Traceback' "$work/orca.log" "$work/orca.out" | head -n 40 >&2
+running "$app" || fail "the program ended on its own"
+if grep -q 'Traceback' "$TEST_DIR/orca.log" "$TEST_DIR/orca.out"; then
+    grep -A12 'Traceback' "$TEST_DIR/orca.log" "$TEST_DIR/orca.out" | head -n 40 >&2
     fail "Orca logged an exception"
 fi
 echo "Orca read the window, the choice, a rolled name ($name), the menu, the About window and the message"

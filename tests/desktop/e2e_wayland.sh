@@ -21,59 +21,54 @@ program=$(realpath "$1")
 title_bar=${2:-own}
 compositor=${3:-weston}
 here=$(dirname "$(realpath "$0")")
-. "$here/../lib/xvfb.sh"
-in_dbus_session "$0" "$@"
-work=$(mktemp -d)
-server="" # the compositor
-app=""
-trap end_test EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/stderr.log" ] && tail -n 40 "$work/stderr.log" | sed 's/^/  program: /' >&2
-    exit 1
-}
+. "$here/../lib/testlib.sh"
+test_begin --dbus "$0" "$@"
+on_failure '[ -s "$TEST_DIR/stderr.log" ] && tail -n 40 "$TEST_DIR/stderr.log" | sed "s/^/  program: /"'
 
 # A plain background and no panel, so that the window is the only silver on the screenshot.
 printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff203040\npanel-position=none\n' \
-    >"$work/weston.ini"
+    >"$TEST_DIR/weston.ini"
 # start_weston BACKEND SOCKET: a Weston of this test's own, with its screenshooter (--debug).
 start_weston() {
-    weston --backend="$1" --use-pixman --width=800 --height=600 --debug --socket="$2" \
-        --config="$work/weston.ini" --log="$work/weston-$2.log" 2>/dev/null &
-    server=$!
+    spawn weston weston --backend="$1" --use-pixman --width=800 --height=600 --debug \
+        --socket="$2" --config="$TEST_DIR/weston.ini" --log="$TEST_DIR/weston-$2.log" 2>/dev/null
     poll 10 test -S "$XDG_RUNTIME_DIR/$2" || fail "weston ($1) did not start"
     export WAYLAND_DISPLAY=$2
 }
-atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../../names/SyllableTables.h"; }
+atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../../names/SyllableTables.h" "${@:2}"; }
 
 # Weston's own screenshot ($shot), and on it the client area: the one silver block on the screen,
 # its bottom-right corner at the client area's (sets w, h, x, y). Taken again until the
 # compositor has shown the newest frame.
 screenshot() {
-    rm -f "$work"/wayland-screenshot-*.png
-    (cd "$work" && weston-screenshooter) || return 1
-    shot=$(ls "$work"/wayland-screenshot-*.png)
+    rm -f "$TEST_DIR"/wayland-screenshot-*.png
+    (cd "$TEST_DIR" && weston-screenshooter) || return 1
+    shot=$(ls "$TEST_DIR"/wayland-screenshot-*.png)
 }
 # The compositor's screen when a wait ran out, in the working folder that a failure keeps as
 # evidence, and where.
 keep_screen() {
-    screenshot && echo " (screen kept in $evidence/$(basename "$shot"))"
+    screenshot && echo " (screen kept in $(evidence_dir)/$(basename "$shot"))"
 }
 client_area() {
     screenshot || return 1
     read -r w h x y <<<"$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' \
         -fill white -opaque 'rgb(192,192,192)' -format '%@' info: 2>/dev/null | tr 'x+' '  ')"
-    [ "${w:-0}" -ge 385 ] && [ "${h:-0}" -ge 209 ]
+    [ "${w:-0}" -ge "$CLIENT_WIDTH" ] && [ "${h:-0}" -ge "$CLIENT_HEIGHT" ]
 }
 # Dark pixels in a part of the screenshot: dark_pixels WxH+X+Y
 dark_pixels() {
     convert "$shot" -crop "$1" +repage -colorspace Gray -threshold 50% -negate \
         -format '%[fx:round(mean*w*h)]' info:
 }
-# The name box on the screenshot: white, with a name inked into it, at 152,104 in the client area.
+# The client area's top-left corner on the screenshot, after client_area: "LEFT TOP".
+client_origin() { echo "$((x + w - CLIENT_WIDTH)) $((y + h - CLIENT_HEIGHT))"; }
+# The name box on the screenshot: white, with a name inked into it.
 name_on_screenshot() {
     client_area || return 1
-    local box="201x49+$((x + w - 385 + 152))+$((y + h - 209 + 104))"
+    local box
+    # shellcheck disable=SC2046
+    box=$(ui_crop nameDisplay $(client_origin))
     ink=$(dark_pixels "$box")
     paper=$(convert "$shot" -crop "$box" +repage -fill black +opaque white -fill white \
         -opaque white -format '%[fx:round(mean*w*h)]' info:)
@@ -81,14 +76,7 @@ name_on_screenshot() {
 }
 # Qt's Wayland plugin prints nothing by design here; anything on standard error but the protocol
 # log, where one is asked for, is news.
-no_news() {
-    local news
-    news=$(grep -v '^\[ *[0-9.]*\]' "$1" || true)
-    if [ -n "$news" ]; then
-        echo "$news" >&2
-        fail "the program wrote to standard error"
-    fi
-}
+no_news() { expect_silence "$1" '^\[ *[0-9.]*\]'; }
 
 # The accessibility bus is up before the program starts, as on a desktop: were it started on demand
 # beside the program, Qt could see its owner appear while still looking the name up, and warn.
@@ -102,40 +90,36 @@ if [ "$compositor" = weston ]; then
 
     # What the program asks of the compositor, from the protocol itself (libwayland names an object
     # interface@id before 1.23, interface#id since).
-    WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
-    probe=$!
+    WAYLAND_DEBUG=client spawn probe "$program" 2>"$TEST_DIR/protocol.log"
     # The window's first frame is committed once its size limits are settled.
-    last_request() { grep -o "$1([0-9]*, [0-9]*)" "$work/protocol.log" | tail -n 1 | tr -dc '0-9,'; }
-    committed() { grep -q 'wl_surface[@#][0-9]*\.commit()' "$work/protocol.log" && grep -q 'set_max_size' "$work/protocol.log"; }
+    last_request() { grep -o "$1([0-9]*, [0-9]*)" "$TEST_DIR/protocol.log" | tail -n 1 | tr -dc '0-9,'; }
+    committed() { grep -q 'wl_surface[@#][0-9]*\.commit()' "$TEST_DIR/protocol.log" && grep -q 'set_max_size' "$TEST_DIR/protocol.log"; }
     fixed_size() {
         min=$(last_request set_min_size)
         max=$(last_request set_max_size)
         [ -n "$min" ] && [ "$min" = "$max" ]
     }
-    protocol_tail() { tail -n 20 "$work/protocol.log" | sed 's/^/  protocol: /' >&2; }
+    protocol_tail() { tail -n 20 "$TEST_DIR/protocol.log" | sed 's/^/  protocol: /' >&2; }
     poll 30 committed || { protocol_tail; fail "the program set up no window"; }
     poll 10 fixed_size || fail "not a fixed size: minimum ${min:-none}, maximum ${max:-none}"
     kill "$probe"
     wait "$probe" 2>/dev/null || true
-    grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org\.tumbaris\.Tumbaris")' "$work/protocol.log" ||
+    grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org\.tumbaris\.Tumbaris")' "$TEST_DIR/protocol.log" ||
         fail "the application id is not org.tumbaris.Tumbaris"
-    grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Тумбарис")' "$work/protocol.log" || fail "title"
+    grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Тумбарис")' "$TEST_DIR/protocol.log" || fail "title"
 
-    "$program" 2>"$work/stderr.log" &
-    app=$!
+    spawn app "$program" 2>"$TEST_DIR/stderr.log"
     atspi roll
 
     poll 20 name_on_screenshot ||
         fail "no name on white in the name box (${ink:-no} dark, ${paper:-no} white pixels)"
 
     atspi about
-    kill -0 "$app" 2>/dev/null || fail "the program ended"
-    no_news "$work/stderr.log"
+    running "$app" || fail "the program ended"
+    no_news "$TEST_DIR/stderr.log"
     echo "on Weston: application id, title, fixed size, rolls, the modal About window, the name box"
-    kill "$app" "$server"
-    wait "$app" "$server" 2>/dev/null || true
-    app=""
-    server=""
+    kill "$app" "$weston"
+    wait "$app" "$weston" 2>/dev/null || true
 fi
 
 # With a seat: the compositor's output is a window on a larger X screen. Its seat has the keys
@@ -146,7 +130,7 @@ fi
 start_xvfb 1024x768x24
 # The nested compositors' screenshot: the X screen, on which their output is a window.
 x_screenshot() {
-    shot=$work/screen.png
+    shot=$TEST_DIR/screen.png
     import -window root "$shot" 2>/dev/null
 }
 # The protocol log of a Wayland client shows what it has received (standard error holds nothing
@@ -156,14 +140,13 @@ case $compositor in
 weston)
     start_weston x11-backend.so tumbaris-test-seat
     output_window() {
-        sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$work/weston-$WAYLAND_DISPLAY.log"
+        sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$TEST_DIR/weston-$WAYLAND_DISPLAY.log"
     }
     ;;
 mutter)
     # GNOME's compositor, nested, with no X server of its own (the program is a Wayland client).
-    mutter --nested --wayland --no-x11 --wayland-display=tumbaris-test-mutter \
-        >"$work/mutter.log" 2>&1 &
-    server=$!
+    spawn mutter mutter --nested --wayland --no-x11 --wayland-display=tumbaris-test-mutter \
+        >"$TEST_DIR/mutter.log" 2>&1
     poll 20 test -S "$XDG_RUNTIME_DIR/tumbaris-test-mutter" || fail "mutter did not start"
     export WAYLAND_DISPLAY=tumbaris-test-mutter QT_QPA_PLATFORM=wayland
     output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
@@ -172,9 +155,9 @@ mutter)
 mutter-xwayland)
     # The same with its Xwayland, and the program as an X11 client of it, as GNOME runs programs
     # that ask for X11. mutter picks a free display and keeps its key in the runtime folder.
-    mutter --nested --wayland --wayland-display=tumbaris-test-mutter >"$work/mutter.log" 2>&1 &
-    server=$!
-    xwayland_display() { sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$work/mutter.log"; }
+    spawn mutter mutter --nested --wayland --wayland-display=tumbaris-test-mutter \
+        >"$TEST_DIR/mutter.log" 2>&1
+    xwayland_display() { sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$TEST_DIR/mutter.log"; }
     poll 20 eval 'test -n "$(xwayland_display)"' || fail "mutter started no Xwayland"
     key=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
     xwayland=(env DISPLAY="$(xwayland_display)" XAUTHORITY="${key[0]}")
@@ -187,13 +170,13 @@ kwin)
     # KDE Plasma's compositor, nested, with its settings and caches in this test's folder.
     # kwin_wayland carries a file capability (to raise its own limits) that a container may refuse
     # at exec; a copy, which has none, is the same program.
-    mkdir "$work/kwin"
-    cp "$(command -v kwin_wayland)" "$work/kwin/kwin_wayland"
-    XDG_CONFIG_HOME=$work/kwin XDG_DATA_HOME=$work/kwin XDG_CACHE_HOME=$work/kwin \
-        "$work/kwin/kwin_wayland" --x11-display "$DISPLAY" --socket tumbaris-test-kwin \
-        --width 1024 --height 768 --no-lockscreen >"$work/kwin.log" 2>&1 &
-    server=$!
-    kwin_major=$("$work/kwin/kwin_wayland" --version 2>/dev/null | sed -n 's/^kwin \([0-9]*\)\..*/\1/p')
+    mkdir "$TEST_DIR/kwin"
+    cp "$(command -v kwin_wayland)" "$TEST_DIR/kwin/kwin_wayland"
+    XDG_CONFIG_HOME=$TEST_DIR/kwin XDG_DATA_HOME=$TEST_DIR/kwin XDG_CACHE_HOME=$TEST_DIR/kwin \
+        spawn kwin "$TEST_DIR/kwin/kwin_wayland" --x11-display "$DISPLAY" \
+        --socket tumbaris-test-kwin --width 1024 --height 768 --no-lockscreen \
+        >"$TEST_DIR/kwin.log" 2>&1
+    kwin_major=$("$TEST_DIR/kwin/kwin_wayland" --version 2>/dev/null | sed -n 's/^kwin \([0-9]*\)\..*/\1/p')
     poll 30 test -S "$XDG_RUNTIME_DIR/tumbaris-test-kwin" || fail "kwin did not start"
     export WAYLAND_DISPLAY=tumbaris-test-kwin QT_QPA_PLATFORM=wayland
     output_window() { xwininfo -root -children | awk '/ 1024x768\+/ { print $1; exit }'; }
@@ -207,10 +190,10 @@ esac
 # script's object by its number, KWin 6 Scripting/Script and its number).
 kwin_run() {
     printf '%s\n' 'const all = workspace.windowList ? workspace.windowList() : workspace.clientList();' \
-        'for (const w of all) {' "    if (w.caption === 'Тумбарис') { $2 }" '}' >"$work/$1.js"
+        'for (const w of all) {' "    if (w.caption === 'Тумбарис') { $2 }" '}' >"$TEST_DIR/$1.js"
     local id
     id=$(dbus-send --session --print-reply=literal --dest=org.kde.KWin /Scripting \
-        org.kde.kwin.Scripting.loadScript string:"$work/$1.js" string:"tumbaris-$1" |
+        org.kde.kwin.Scripting.loadScript string:"$TEST_DIR/$1.js" string:"tumbaris-$1" |
         awk '{ print $2 }')
     dbus-send --session --print-reply --dest=org.kde.KWin "/Scripting/Script$id" \
         org.kde.kwin.Script.run >/dev/null 2>&1 ||
@@ -225,18 +208,17 @@ output_has_focus() {
 }
 poll 10 output_has_focus || fail "the compositor's window did not take the X focus"
 xdotool mousemove 1000 700 sleep 0.2 mousemove 400 500
-env -u DISPLAY "${program_env[@]}" "$program" 2>"$work/stderr.log" &
-app=$!
+spawn app env -u DISPLAY "${program_env[@]}" "$program" 2>"$TEST_DIR/stderr.log"
 
 # The main window's title bar. The window's top is the first row above the client area that is no
 # longer the compositor's dark background (sets left, top and right, the edge of the frame).
 poll 30 client_area || fail "the main window is not on the screen with a seat"
 window_edges() {
     client_area || return 1
-    left=$((x + w - 385))
-    top=$(convert "$shot" -crop "1x$((y + h - 209))+$((left + 100))+0" +repage -colorspace Gray \
+    read -r left client_top <<<"$(client_origin)"
+    top=$(convert "$shot" -crop "1x$client_top+$((left + 100))+0" +repage -colorspace Gray \
         -depth 8 txt:- | awk -F'[,:]' '/  #[0-7]/ { last = $2 } END { print last + 1 }')
-    right=$((left + 385 + 3))
+    right=$((left + CLIENT_WIDTH + 3))
 }
 # The program's own bar is drawn wherever the compositor leaves the bar to the program.
 own_bar=$([ "$title_bar" = own ] && [ "$compositor" != kwin ] && [ "$compositor" != mutter-xwayland ] &&
@@ -272,11 +254,11 @@ if [ "$compositor" = mutter-xwayland ]; then
 elif [ "$compositor" = kwin ]; then
     # KWin takes the title bar on itself (server-side, mode 2), and its buttons follow what it
     # makes of the window: Breeze's minimise and close, no maximise for a window of fixed size.
-    grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$work/stderr.log" ||
+    grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$TEST_DIR/stderr.log" ||
         fail "KWin did not take the title bar on itself"
     kwin_run buttons 'print("tumbaris buttons:", w.minimizable, w.maximizable, w.closeable);'
-    buttons() { grep -o 'tumbaris buttons: .*' "$work/kwin.log"; }
-    poll 20 buttons >/dev/null || fail "KWin's script did not run$(tail -n 5 "$work/kwin.log")"
+    buttons() { grep -o 'tumbaris buttons: .*' "$TEST_DIR/kwin.log"; }
+    poll 20 buttons >/dev/null || fail "KWin's script did not run$(tail -n 5 "$TEST_DIR/kwin.log")"
     [ "$(buttons)" = "tumbaris buttons: true false true" ] ||
         fail "KWin's title bar offers (minimise, maximise, close) $(buttons)"
     window_edges
@@ -286,9 +268,9 @@ elif [ "$compositor" = kwin ]; then
         kwin_run fill 'w.setMaximize(true, true); w.fullScreen = true;'
         declined() {
             awk '/xdg_toplevel[@#][0-9]*\.unset_fullscreen\(\)/ { asked = 1 }
-                 asked && /xdg_toplevel[@#][0-9]*\.configure\(385, 228,/ { back = 1 }
+                 asked && /xdg_toplevel[@#][0-9]*\.configure\(385, 228,/ { back = 1 } # as designed
                  back && /xdg_surface[@#][0-9]*\.ack_configure\(/ { found = 1 }
-                 END { exit !found }' "$work/stderr.log"
+                 END { exit !found }' "$TEST_DIR/stderr.log"
         }
         poll 20 declined ||
             fail "the program did not decline KWin's full screen and take its size back"
@@ -316,16 +298,17 @@ else
 fi
 
 # A click on the die rolls a name into the empty name box.
-xdotool mousemove $((left + 82)) $((y + h - 209 + 130)) sleep 0.2 click 1
+# shellcheck disable=SC2046
+xdotool mousemove $(ui_point die $(client_origin)) sleep 0.2 click 1
 poll 20 name_on_screenshot ||
     fail "a click on the die put no name into the name box$(keep_screen)"
 
 # Four points of the frame, near the corners of the area below the menu bar, as they look with no
 # other window about. The compositor places the contacts message where it likes; it cannot cover
 # the top and the bottom of the main window at once.
-top_row=$((y + h - 209 + 5)) bottom_row=$((y + h - 5))
-points=("$((left + 10)) $bottom_row" "$((left + 375)) $bottom_row"
-    "$((left + 10)) $top_row" "$((left + 375)) $top_row")
+top_row=$((y + h - CLIENT_HEIGHT + 5)) bottom_row=$((y + h - 5))
+points=("$((left + 10)) $bottom_row" "$((left + CLIENT_WIDTH - 10)) $bottom_row"
+    "$((left + 10)) $top_row" "$((left + CLIENT_WIDTH - 10)) $top_row")
 pixel() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
 screenshot || fail "no screenshot"
 frame_pixels=()
@@ -335,7 +318,7 @@ for point in "${points[@]}"; do
 done
 
 for _ in 1 2; do # the About window shows again after it was closed
-    atspi about
+    atspi about --keys
     xdotool key Escape
     atspi about-closed
 done
@@ -343,7 +326,7 @@ done
 # The contacts message is a dialog of the main window: a click on the main window beside it
 # leaves it above and with the keys, so that Escape still closes it. The click goes to a point of
 # the frame that the message leaves in sight.
-atspi contacts
+atspi contacts --keys
 # The main window's title bar says that the window is no longer the active one, as soon as the
 # message takes the keys: its close button is drawn grey, and dark again once the message is gone.
 # (Qt's own bar and KWin's are left to them.) The compositor places the message beside the close
@@ -383,7 +366,7 @@ if [ "$compositor" = weston ] || [ "$compositor" = mutter-xwayland ] ||
     # reached the program would show in _NET_WM_USER_TIME, which the program stamps with the time
     # of each press it handles (on the window that its main window names for that, where the window
     # manager asks for one), and is checked for below.
-    releases() { grep -c 'wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)' "$work/stderr.log" || true; }
+    releases() { grep -c 'wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)' "$TEST_DIR/stderr.log" || true; }
     user_time() {
         local stamped
         stamped=$("${xwayland[@]}" xprop -id "$x_window" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*# //p')
@@ -424,12 +407,8 @@ else
     xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
     closed_by="the close button"
 fi
-poll 20 sh -c "! kill -0 $app 2>/dev/null" || fail "$closed_by did not end the program"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-no_news "$work/stderr.log"
+expect_exit "$app" 20 "$closed_by"
+no_news "$TEST_DIR/stderr.log"
 echo "on $compositor with a seat: the title bar, a roll by a click, the About window closed and" \
     "shown again, the contacts message kept above the main window, $closed_by ending the program" \
     "with 0"

@@ -13,26 +13,18 @@ set -euo pipefail
 program=$(realpath "$1")
 drawart=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
-. "$here/../lib/xvfb.sh"
+. "$here/../lib/testlib.sh"
 . "$here/scaled_art.sh"
-in_dbus_session "$0" "$@"
-work=$(mktemp -d)
-server="" # KWin
-app=""
-trap end_test EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+test_begin --dbus "$0" "$@"
 
 start_xvfb 1600x1000x24
 # kwin_wayland carries a file capability (to raise its own limits) that a container may refuse at
 # exec; a copy, which has none, is the same program.
-cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+cp "$(command -v kwin_wayland)" "$TEST_DIR/kwin_wayland"
 for scale in 1.25 1.5; do
     # The output's scale is a setting of KWin's, as Plasma's display settings write it, for an
     # output of 1280 × 960 pixels.
-    config=$work/kwin-$scale
+    config=$TEST_DIR/kwin-$scale
     mkdir -p "$config"
     cat >"$config/kwinoutputconfig.json" <<EOF
 [
@@ -43,17 +35,17 @@ for scale in 1.25 1.5; do
 ]
 EOF
     XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config XDG_CACHE_HOME=$config \
-        "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "tumbaris-scaled-$scale" \
-        --width 1280 --height 960 --no-lockscreen >"$config/kwin.log" 2>&1 &
-    server=$!
+        spawn kwin "$TEST_DIR/kwin_wayland" --x11-display "$DISPLAY" \
+        --socket "tumbaris-scaled-$scale" --width 1280 --height 960 --no-lockscreen \
+        >"$config/kwin.log" 2>&1
     poll 30 test -S "$XDG_RUNTIME_DIR/tumbaris-scaled-$scale" || fail "at $scale KWin did not start"
 
-    art=$work/art-$scale
-    draw_art "$art" || fail "the art could not be drawn at $scale"
-    log=$work/protocol-$scale.log
+    art=$TEST_DIR/art-$scale
+    mkdir "$art"
+    "$drawart" --scale "$scale" "$art" || fail "the art could not be drawn at $scale"
+    log=$TEST_DIR/protocol-$scale.log
     WAYLAND_DISPLAY=tumbaris-scaled-$scale QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-        "$program" 2>"$log" &
-    app=$!
+        spawn app "$program" 2>"$log"
     # The scale in 120ths, as the protocol states it.
     asked="preferred_scale($(awk -v s="$scale" 'BEGIN { printf "%d", s * 120 }'))"
     told() { grep -qF "$asked" "$log"; }
@@ -62,34 +54,31 @@ EOF
     # The client area: the one silver block on the screen, whose left edge and bottom are the
     # client area's; its top lies 209 pixels of 100 % above its bottom. Where an edge falls inside
     # a device pixel, painting lands beside it.
-    screen=$work/screen-$scale.png
+    screen=$TEST_DIR/screen-$scale.png
     shown() {
         import -window root "$screen" 2>/dev/null || return 1
         local w h x y lowest
         read -r w h x y <<<"$(convert "$screen" -fill black +opaque 'rgb(192,192,192)' \
             -fill white -opaque 'rgb(192,192,192)' -format '%@' info: 2>/dev/null | tr 'x+' '  ')"
-        [ "${w:-0}" -ge "$(device 385)" ] || return 1
-        lowest=$(awk -v b=$((y + h)) -v s="$scale" 'BEGIN { printf "%d", b - 209 * s - 1 }')
+        [ "${w:-0}" -ge "$(device "$scale" "$CLIENT_WIDTH")" ] || return 1
+        lowest=$(awk -v b=$((y + h)) -v c="$CLIENT_HEIGHT" -v s="$scale" \
+            'BEGIN { printf "%d", b - c * s - 1 }')
         for client_left in $((x - 1)) "$x" $((x + 1)); do
-            pictures_shown "$screen" "$art" "$client_left" "$lowest" "$@" && return 0
+            pictures_shown "$scale" "$screen" "$art" "$client_left" "$lowest" "$@" && return 0
         done
         return 1
     }
     poll 20 shown || fail "at $scale on KWin's screen $mismatch (the screen is kept)"
 
     # Held down through KWin's seat, the pressed die covers the die.
-    xdotool mousemove "$((client_left + $(device 82)))" "$((client_top + $(device 130)))" \
-        sleep 0.2 mousedown 1
-    poll 20 shown die-pressed.png || fail "at $scale the pressed die is not the art at that scale"
+    read -r die_x die_y <<<"$(ui_point die 0 0)"
+    xdotool mousemove "$((client_left + $(device "$scale" "$die_x")))" \
+        "$((client_top + $(device "$scale" "$die_y")))" sleep 0.2 mousedown 1
+    poll 20 shown die-pressed || fail "at $scale the pressed die is not the art at that scale"
     xdotool mouseup 1
 
-    kill "$app"
-    wait "$app" 2>/dev/null || true
-    app=""
-    kill "$server"
-    wait "$server" 2>/dev/null || true
-    server=""
-    news=$(grep -v '^\[ *[0-9.]*\]' "$log" || true)
-    [ -z "$news" ] || fail "at $scale the program wrote to standard error: $news"
+    kill "$app" "$kwin"
+    wait "$app" "$kwin" 2>/dev/null || true
+    expect_silence "$log" "^\\[ *[0-9.]*\\]"
     echo "at $scale on KWin the die, the pressed die and the frame are the art drawn at that scale"
 done

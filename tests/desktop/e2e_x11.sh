@@ -11,20 +11,12 @@ set -euo pipefail
 
 program=$(realpath "$1")
 wm=${2:-openbox}
-. "$(dirname "$(realpath "$0")")/../lib/xvfb.sh"
-[ "$wm" != openbox ] && in_dbus_session "$0" "$@"
-work=$(mktemp -d)
-app=""
-# A desktop session has a runtime folder (a D-Bus session here brings its own).
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
+if [ "$wm" = openbox ]; then
+    test_begin "$0" "$@"
+else
+    test_begin --dbus "$0" "$@"
 fi
-trap end_test EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 start_xvfb
 "start_$wm" || exit 1
@@ -53,16 +45,16 @@ visible() {
 shown() { [ -n "$(visible "$1")" ]; }
 
 # No arguments reach Qt: these would mirror the window and paint it over if they did.
-echo '* { background: rgb(0, 255, 0); }' >"$work/green.qss"
-"$program" -reverse -stylesheet "$work/green.qss" >"$work/app.log" 2>&1 &
-app=$!
+echo '* { background: rgb(0, 255, 0); }' >"$TEST_DIR/green.qss"
+spawn app "$program" -reverse -stylesheet "$TEST_DIR/green.qss" >"$TEST_DIR/app.log" 2>&1
 poll 20 shown '^Тумбарис$' || fail "the main window did not appear"
 window=$(visible '^Тумбарис$')
 [ "$(xdotool getwindowname "$window")" = "Тумбарис" ] || fail "title: $(xdotool getwindowname "$window")"
 # The window manager may state the frame's extents a moment after the window shows (mutter 48).
 framed_at() { [ "$(frame_corner "$1")" = "$2" ]; }
-poll 10 framed_at "$window" "198 137" ||
-    fail "main window frame at $(frame_corner "$window"), expected 198 137"
+read -r designed_x designed_y _ <<<"$(ui_rect MainWindow)"
+poll 10 framed_at "$window" "$designed_x $designed_y" ||
+    fail "main window frame at $(frame_corner "$window"), expected $designed_x $designed_y"
 # The client area's place on screen (xdotool's own figure counts the frame in under some WMs).
 main_window_layout "$window" || fail "client area ${WIDTH}x$HEIGHT: not the designed width, or no menu bar"
 # The window manager offers closing and no maximising. xfwm4 and mutter offer no minimising
@@ -75,21 +67,23 @@ declined=_NET_WM_ACTION_MAXIMIZE
 ! grep -Eq "$declined" <<<"$allowed" || fail "$wm offers more than it should: $allowed"
 # Empty and white, every pixel of it (a style sheet's green would show here).
 name_box_colour() {
-    convert x:root -crop "201x49+$((X + 152))+$((Y + MENU + 104))" +repage -format \
+    convert x:root -crop "$(ui_crop nameDisplay "$X" "$C")" +repage -format \
         '%[fx:round(255*minima.r)],%[fx:round(255*minima.g)],%[fx:round(255*minima.b)]' info:
 }
 white_box() { [ "$(name_box_colour)" = "255,255,255" ]; }
 poll 10 white_box || fail "the name box is not empty and white at start ($(name_box_colour))"
 # No argument reached Qt: the style sheet would paint the gender group green, and -reverse would
 # move «Справка» from the menu bar's left end to its right.
-group=$(convert x:root -crop "1x1+$((X + 34))+$((Y + MENU + 27))" +repage -format \
+read -r group_x group_y _ <<<"$(ui_rect genderBox)"
+group=$(convert x:root -crop "1x1+$((X + group_x + 2))+$((C + group_y + 2))" +repage -format \
     '%[fx:round(255*p{0,0}.r)],%[fx:round(255*p{0,0}.g)],%[fx:round(255*p{0,0}.b)]' info:)
 [ "$group" != "0,255,0" ] || fail "the style sheet given as an argument painted the window"
 menu_ink=$(convert x:root -crop "80x$MENU+$X+$Y" +repage -colorspace Gray -threshold 50% -negate \
     -format '%[fx:round(mean*w*h)]' info:)
 [ "$menu_ink" -gt 20 ] || fail "«Справка» is not at the menu bar's left end (-reverse?)"
 
-xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" click 1
+# shellcheck disable=SC2046
+xdotool mousemove $(ui_point die "$X" "$C") click 1
 inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
 poll 10 inked_box || fail "no name appeared after clicking the die"
 
@@ -102,10 +96,12 @@ poll 10 more_windows || fail "the Help menu did not open"
 xdotool key Down Down Return
 poll 10 shown '^Про программу$' || fail "the About window did not appear"
 about=$(visible '^Про программу$')
-poll 10 framed_at "$about" "264 152" || fail "About frame at $(frame_corner "$about"), expected 264 152"
+read -r designed_x designed_y _ <<<"$(ui_rect AboutWindow AboutWindow)"
+poll 10 framed_at "$about" "$designed_x $designed_y" ||
+    fail "About frame at $(frame_corner "$about"), expected $designed_x $designed_y"
 wmctrl -c 'Про программу'
 poll 10 eval "! shown '^Про программу$'" || fail "the About window did not close"
-kill -0 "$app" 2>/dev/null || fail "closing the About window ended the program"
+running "$app" || fail "closing the About window ended the program"
 
 # The contacts message, from the Help menu by the keys: a dialog of the main window for the window
 # manager, centred on the screen all the same; Return closes it.
@@ -135,13 +131,18 @@ poll 10 eval "! shown '^tumbaris$'" || fail "Return did not close the contacts m
 # gender choice, not on the die: the name stays). mutter minimises no window that asks for no
 # minimise button, and here took no request to switch workspaces while the button was held.
 if [ "$wm" != mutter ]; then
+    # The die's left bevel, 9 pixels in, halfway down: light on the raised die, dark on the
+    # pressed one.
+    read -r die_x die_y _ die_height <<<"$(ui_rect die)"
     die_red() {
-        convert x:root -crop "1x1+$((X + 32 + 9))+$((Y + MENU + 80 + 50))" -format '%[fx:round(255*p{0,0}.r)]' info:
+        convert x:root -crop "1x1+$((X + die_x + 9))+$((C + die_y + die_height / 2))" \
+            -format '%[fx:round(255*p{0,0}.r)]' info:
     }
     die_raised() { [ "$(die_red)" -gt 200 ]; }
     die_pressed() { [ "$(die_red)" -lt 150 ]; }
     mapped() { xwininfo -id "$window" | grep -q 'IsViewable'; }
-    xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" mousedown 1
+    # shellcheck disable=SC2046
+    xdotool mousemove $(ui_point die "$X" "$C") mousedown 1
     poll 10 die_pressed || fail "the die did not show pressed while held"
     xdotool windowminimize "$window"
     poll 10 eval '! mapped' || fail "the window did not go away when minimised"
@@ -149,20 +150,25 @@ if [ "$wm" != mutter ]; then
     wmctrl -i -a "$window"
     poll 10 mapped || fail "the window did not come back"
     poll 10 die_raised || fail "the die stayed pressed after the window came back"
-    crop_digest() { convert x:root -crop "$1+$((X + $2))+$((Y + MENU + $3))" +repage -format '%#' info:; }
-    name_before=$(crop_digest 201x49 152 104)
-    gender_before=$(crop_digest 169x35 32 25)
-    xdotool mousemove "$((X + 32 + 88 + 30))" "$((Y + MENU + 25 + 13 + 8))" click 1
-    gender_changed() { [ "$(crop_digest 169x35 32 25)" != "$gender_before" ]; }
+    crop_digest() { convert x:root -crop "$(ui_crop "$1" "$X" "$C")" +repage -format '%#' info:; }
+    name_before=$(crop_digest nameDisplay)
+    gender_before=$(crop_digest genderBox)
+    # shellcheck disable=SC2046
+    xdotool mousemove $(ui_point femaleButton "$X" "$C") click 1
+    gender_changed() { [ "$(crop_digest genderBox)" != "$gender_before" ]; }
     poll 10 gender_changed || fail "a click on «женское» did not reach it"
-    [ "$(crop_digest 201x49 152 104)" = "$name_before" ] || fail "a click on «женское» rolled a name"
+    [ "$(crop_digest nameDisplay)" = "$name_before" ] || fail "a click on «женское» rolled a name"
 fi
 
 # Maximised or filling the screen at the desktop's request (a taskbar's, a key binding's): the
 # window leaves that state again and stays as designed, with its title bar. The window manager
 # handles requests in order, so once the later one (keep above) shows, the first one was handled.
 state() { xprop -id "$window" _NET_WM_STATE; }
-placed() { [ "$(frame_corner "$window")" = "198 137" ] && main_window_layout "$window" && [ "$MENU" -lt 40 ]; }
+read -r designed_x designed_y _ <<<"$(ui_rect MainWindow)"
+placed() {
+    [ "$(frame_corner "$window")" = "$designed_x $designed_y" ] && main_window_layout "$window" &&
+        [ "$MENU" -lt 40 ]
+}
 for request in maximized_vert,maximized_horz fullscreen; do
     wmctrl -i -r "$window" -b add,"$request"
     wmctrl -i -r "$window" -b add,above
@@ -175,13 +181,5 @@ for request in maximized_vert,maximized_horz fullscreen; do
 done
 
 wmctrl -c 'Тумбарис'
-ended() { ! kill -0 "$app" 2>/dev/null; }
-poll 10 ended || fail "the program is still running after its window was closed"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 0 ] || fail "exit code $status"
-if [ -s "$work/app.log" ]; then
-    cat "$work/app.log" >&2
-    fail "the program wrote to its output"
-fi
+expect_exit "$app" 10 "closing its window"
+expect_silence "$TEST_DIR/app.log"

@@ -10,27 +10,19 @@
 # it: once released, the die must be raised, and a left click must still roll a name.
 # usage: e2e_x11_stream.sh PATH_TO_TUMBARIS [SEED] [EVENTS]
 set -euo pipefail
-here=$(dirname "$(realpath "$0")")
-. "$here/../lib/xvfb.sh"
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
 program=$(realpath "$1")
 seed=${2:-20261215}
 events=${3:-120}
-work=$(mktemp -d)
-app=""
-trap end_test EXIT
+test_begin "$0" "$@"
 log=()
-fail() {
-    echo "FAIL (seed $seed): $*" >&2
-    printf '  %s\n' "${log[@]: -12}" >&2
-    [ -s "$work/app.log" ] && sed "s/^/  program: /" "$work/app.log" >&2
-    exit 1
-}
+on_failure 'echo "seed $seed, the last input:"; printf "  %s\n" "${log[@]: -12}"'
+on_failure 'sed "s/^/  program: /" "$TEST_DIR/app.log"'
 
 start_xvfb
 start_openbox || exit 1
 
-"$program" >"$work/app.log" 2>&1 &
-app=$!
+spawn app "$program" >"$TEST_DIR/app.log" 2>&1
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown() { [ -n "$(visible "$1")" ]; }
 # The program's windows on screen: the main window, and any menu or Help window open over it.
@@ -46,13 +38,13 @@ menu_open() {
     return 1
 }
 poll 20 shown '^Тумбарис$' || fail "the main window did not appear"
-window_geometry "$(visible '^Тумбарис$')"
-C=$((Y + HEIGHT - 209)) # the client area's top, below the menu bar
+main_window_layout "$(visible '^Тумбарис$')" || fail "the client area is ${WIDTH}x$HEIGHT"
 
 # The die's left bevel, 9 px in, halfway down: light on the raised die, dark on the pressed one.
+read -r die_x die_y die_width die_height <<<"$(ui_rect die)"
+bevel_x=$((X + die_x + 9)) bevel_y=$((C + die_y + die_height / 2))
 bevel() {
-    convert x:root -crop "1x1+$((X + 32 + 9))+$((C + 80 + 50))" -colorspace Gray \
-        -format '%[fx:round(255*p{0,0})]' info:
+    convert x:root -crop "1x1+$bevel_x+$bevel_y" -colorspace Gray -format '%[fx:round(255*p{0,0})]' info:
 }
 raised() { [ "$(bevel)" -gt 200 ]; }
 pressed() { [ "$(bevel)" -lt 150 ]; }
@@ -67,27 +59,25 @@ covers() ( # WINDOW PX PY: whether the window, with room for its frame, lies ove
 die_hidden() {
     local w
     for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-        [ "$w" != "$main_window" ] && covers "$w" $((X + 32 + 9)) $((C + 80 + 50)) && return 0
+        [ "$w" != "$main_window" ] && covers "$w" "$bevel_x" "$bevel_y" && return 0
     done
     return 1
 }
 raised_where_seen() { die_hidden || raised; }
-name_box() {
-    import -window root -crop "201x49+$((X + 152))+$((C + 104))" +repage "$work/$1.png"
-}
-ink() { convert "$work/$1.png" -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:; }
+name_box() { import -window root -crop "$(ui_crop nameDisplay "$X" "$C")" +repage "$TEST_DIR/$1.png"; }
+ink() { convert "$TEST_DIR/$1.png" -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:; }
 
 poll 10 raised || fail "the die is not shown raised at start"
 
 # Places worth aiming at, in screen coordinates: "x y w h".
+on_screen() { read -r x y w h <<<"$(ui_rect "$1")" && echo "$((X + x)) $((C + y)) $w $h"; }
 targets=(
-    "$((X + 32)) $((C + 80)) 100 100"   # the die
-    "$((X + 32)) $((C + 80)) 100 100"
-    "$((X + 152)) $((C + 104)) 201 49"  # the name box
-    "$((X + 0)) $((C + 0)) 41 41"       # a frame corner
-    "$((X + 40)) $((C + 33)) 150 20"    # the gender choice
+    "$(on_screen die)" "$(on_screen die)" # the die, twice as often
+    "$(on_screen nameDisplay)"
+    "$(on_screen topLeftCorner)"
+    "$(on_screen genderBox)"
     "$((X + 2)) $((Y + 2)) 50 $((C - Y - 4))" # the Help menu's title
-    "$((X + 390)) $((C + 20)) 100 150"  # outside the window
+    "$((X + CLIENT_WIDTH + 5)) $((C + 20)) 100 150" # outside the window
 )
 held=()
 is_held() { local b; for b in "${held[@]}"; do [ "$b" = "$1" ] && return 0; done; return 1; }
@@ -125,7 +115,7 @@ for ((k = 0; k < events; k++)); do
         xdotool key Return
         log+=("Return")
     fi
-    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    running "$app" || fail "the program ended"
     if [ ${#held[@]} -eq 0 ]; then
         poll 10 raised_where_seen || fail "the pressed die shows with every button up"
     fi
@@ -144,7 +134,8 @@ poll 30 menu_open || fail "the Help menu did not open on a click after the strea
 
 # A press that closes the menu goes to the menu, not to the die; held there while the right button
 # clicks the die, then released, it must leave the die raised and rolling.
-xdotool mousemove "$((X + 82))" "$((C + 130))" mousedown 1
+# shellcheck disable=SC2046
+xdotool mousemove $(ui_point die "$X" "$C") mousedown 1
 poll 10 only_main_window || fail "the press on the die did not close the menu"
 xdotool click 3 mouseup 1
 poll 10 only_main_window || fail "a right click on the die opened a window"
@@ -153,9 +144,12 @@ poll 10 raised || fail "the pressed die shows with every button up after a press
 # A left click rolls. Its press and its release are each seen to reach the die (drawn pressed,
 # then raised again), so the click is known to have arrived. A roll may give the name already
 # shown (one time in ten thousand): only then is the die clicked once more.
-changed() { name_box after && ! cmp -s <(convert "$work/before.png" rgb:-) <(convert "$work/after.png" rgb:-); }
+changed() {
+    name_box after && ! cmp -s <(convert "$TEST_DIR/before.png" rgb:-) <(convert "$TEST_DIR/after.png" rgb:-)
+}
 click_die() {
-    xdotool mousemove "$((X + 82))" "$((C + 130))" mousedown 1
+    # shellcheck disable=SC2046
+    xdotool mousemove $(ui_point die "$X" "$C") mousedown 1
     poll 10 pressed || fail "a press on the die did not show it pressed"
     xdotool mouseup 1
     poll 10 raised || fail "the die stayed pressed after its release"

@@ -8,13 +8,13 @@
 # the last bit of a blend may round either way.
 # usage: art_redraw.sh PATH_TO_DRAWART ASSETS_DIR REFERENCE_DIR
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
+test_begin "$0" "$@"
 drawart=$1
 assets=$(realpath "$2")
 references=$(realpath "$3")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/new" "$work/references"
-"$(dirname "$0")/../../tools/art/redraw.sh" "$drawart" "$work/new" "$work/references" >/dev/null
+mkdir -p "$TEST_DIR/new" "$TEST_DIR/references"
+"$(dirname "$0")/../../tools/art/redraw.sh" "$drawart" "$TEST_DIR/new" "$TEST_DIR/references" >/dev/null
 failed=0
 same() { # A B: the number of pixels that differ by more than the allowance, or a failure
     local differing
@@ -25,17 +25,17 @@ same() { # A B: the number of pixels that differ by more than the allowance, or 
     fi
 }
 for picture in "$assets"/*.png "$assets"/*.jpg; do
-    same "$work/new/$(basename "$picture")" "$picture"
+    same "$TEST_DIR/new/$(basename "$picture")" "$picture"
 done
 for picture in "$references"/*.png; do
-    same "$work/references/$(basename "$picture")" "$picture"
+    same "$TEST_DIR/references/$(basename "$picture")" "$picture"
 done
-mkdir -p "$work"/{old,new}-ico "$work"/{old,new}-icns
-icotool -x -o "$work/old-ico" "$assets/tumbaris.ico"
-icotool -x -o "$work/new-ico" "$work/new/tumbaris.ico"
-icns2png -x -o "$work/old-icns" "$assets/tumbaris.icns" >/dev/null 2>&1 || true
-icns2png -x -o "$work/new-icns" "$work/new/tumbaris.icns" >/dev/null 2>&1 || true
-for picture in "$work"/old-ico/*.png "$work"/old-icns/*.png; do
+mkdir -p "$TEST_DIR"/{old,new}-ico "$TEST_DIR"/{old,new}-icns
+icotool -x -o "$TEST_DIR/old-ico" "$assets/tumbaris.ico"
+icotool -x -o "$TEST_DIR/new-ico" "$TEST_DIR/new/tumbaris.ico"
+icns2png -x -o "$TEST_DIR/old-icns" "$assets/tumbaris.icns" >/dev/null 2>&1 || true
+icns2png -x -o "$TEST_DIR/new-icns" "$TEST_DIR/new/tumbaris.icns" >/dev/null 2>&1 || true
+for picture in "$TEST_DIR"/old-ico/*.png "$TEST_DIR"/old-icns/*.png; do
     same "${picture/old-/new-}" "$picture"
 done
 [ "$failed" -eq 0 ] && echo "the committed pictures are what the generator draws"

@@ -6,6 +6,8 @@
 # that tools/deb.sh built: the source package, the program's and its debug symbols'.
 # usage: deb_lintian.sh DEB_DIR
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
+test_begin "$0" "$@"
 debs=$(realpath "$1")
 suppress=()
 # The package follows Debian policy 4.7.2, Debian 13's. Debian 12's lintian knows policy up to

@@ -5,8 +5,9 @@
 # the sizes those systems ask for.
 # usage: icon_files.sh ASSETS_DIR
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
+test_begin "$0" "$@"
 assets=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
 ico=$(icotool -l "$assets/tumbaris.ico") || fail "icotool cannot read tumbaris.ico"
 for size in 16 32 48 64 128 256; do
     grep -q -- "--width=$size --height=$size --bit-depth=32" <<<"$ico" || fail "tumbaris.ico lacks ${size}x$size"

@@ -9,28 +9,19 @@
 # same run of the program, from /usr/bin), and purged again, leaving no file of its own behind.
 # usage: installed.sh BUILD_DIR DEB_DIR
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
+test_begin "$0" "$@"
 build=$(realpath "$1")
 debs=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
-work=$(mktemp -d)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 installed_here=0
-cleanup() {
-    if [ "$installed_here" -eq 1 ]; then
-        $sudo apt-get purge -y -qq tumbaris tumbaris-dbgsym >/dev/null 2>&1 || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+on_end '[ "$installed_here" -eq 0 ] || $sudo apt-get purge -y -qq tumbaris tumbaris-dbgsym >/dev/null 2>&1'
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-"$here/installed_files.sh" "$work/prefix"
-"$here/../desktop/e2e_x11.sh" "$work/prefix/bin/tumbaris"
+cmake --install "$build" --prefix "$TEST_DIR/prefix" >/dev/null
+"$here/installed_files.sh" "$TEST_DIR/prefix"
+"$here/../desktop/e2e_x11.sh" "$TEST_DIR/prefix/bin/tumbaris"
 
 deb=$(ls "$debs"/tumbaris_*.deb)
 dsc=$(ls "$debs"/tumbaris_*.dsc)

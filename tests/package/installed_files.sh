@@ -7,13 +7,11 @@
 # the Debian package), copyright and icons (each of its size).
 # usage: installed_files.sh ROOT [MANUAL_SUFFIX]
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
+test_begin "$0" "$@"
 root=$1
 manual=${2:-}
 id=org.tumbaris.Tumbaris
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 for f in bin/tumbaris share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/man/man1/tumbaris.1$manual share/man/ru/man1/tumbaris.1$manual \
     share/doc/tumbaris/copyright \

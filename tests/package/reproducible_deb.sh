@@ -9,22 +9,18 @@
 # differing files inside are named.
 # usage: reproducible_deb.sh SOURCE_DIR DEB_DIR
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
+test_begin "$0" "$@"
 source=$(realpath "$1")
 first=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 # Every date inside comes from the changelog, whatever the build is told.
 unset SOURCE_DATE_EPOCH
 
-second=$work/a-second-folder-of-another-length
+second=$TEST_DIR/a-second-folder-of-another-length
 (
     umask 0002
     export TZ=XYZ-14 LC_ALL=C.UTF-8 LANG=C.UTF-8
-    "$source/tools/deb.sh" "$second" >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
+    "$source/tools/deb.sh" "$second" >"$TEST_DIR/build.log" 2>&1 || { cat "$TEST_DIR/build.log" >&2; exit 1; }
 ) || fail "the second build failed"
 
 same=1
@@ -39,10 +35,10 @@ for package in "$first"/*.dsc "$first"/*.tar.xz "$first"/*.deb; do
     echo "$(basename "$package") differs:" >&2
     case $package in
     *.deb)
-        mkdir -p "$work/a" "$work/b"
-        dpkg-deb -R "$package" "$work/a/$(basename "$package")"
-        dpkg-deb -R "$other" "$work/b/$(basename "$package")"
-        diff -r "$work/a" "$work/b" >&2 || true
+        mkdir -p "$TEST_DIR/a" "$TEST_DIR/b"
+        dpkg-deb -R "$package" "$TEST_DIR/a/$(basename "$package")"
+        dpkg-deb -R "$other" "$TEST_DIR/b/$(basename "$package")"
+        diff -r "$TEST_DIR/a" "$TEST_DIR/b" >&2 || true
         ;;
     *.tar.xz) diff <(tar -tvJf "$package") <(tar -tvJf "$other") >&2 || true ;;
     *) diff "$package" "$other" >&2 || true ;;

@@ -5,9 +5,10 @@
 # the newest release in the metainfo, and the English and Russian manual pages (major.minor).
 # usage: version_agrees.sh VERSION SOURCE_DIR
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
+test_begin "$0" "$@"
 version=$1 packaging=$2/packaging
 short=${version%.*}
-fail() { echo "FAIL: $*" >&2; exit 1; }
 changelog=$(sed -n '1s/^tumbaris (\([^)]*\)).*/\1/p' "$2/debian/changelog")
 [ "$changelog" = "$version" ] || fail "the changelog's newest entry is '$changelog', not $version"
 release=$(grep -o -m 1 '<release version="[^"]*"' "$packaging/org.tumbaris.Tumbaris.metainfo.xml" |

@@ -7,12 +7,12 @@
 # be byte for byte the given one.
 # usage: reproducible_exe.sh QT_FOR_WINDOWS SOURCE_DIR TUMBARIS_EXE
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
+test_begin "$0" "$@"
 qt=$1
 source=$(realpath "$2")
 exe=$(realpath "$3")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-copy="$work/another-folder-for-the-same-sources"
+copy="$TEST_DIR/another-folder-for-the-same-sources"
 mkdir -p "$copy"
 (cd "$source" && find . \( -path './build*' -o -path ./.git \) -prune -o -type f -print0 |
     xargs -0 cp --parents -t "$copy")
@@ -20,9 +20,9 @@ mkdir -p "$copy"
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$copy/b" --target tumbaris >/dev/null
 if ! cmp "$exe" "$copy/b/tumbaris.exe"; then
-    objdump -p "$exe" >"$work/first.txt"
-    objdump -p "$copy/b/tumbaris.exe" >"$work/second.txt"
-    diff "$work/first.txt" "$work/second.txt" | head -20 >&2
+    objdump -p "$exe" >"$TEST_DIR/first.txt"
+    objdump -p "$copy/b/tumbaris.exe" >"$TEST_DIR/second.txt"
+    diff "$TEST_DIR/first.txt" "$TEST_DIR/second.txt" | head -20 >&2
     echo "FAIL: two builds of the same sources made different programs" >&2
     exit 1
 fi

@@ -6,8 +6,9 @@
 # in its version resource (what Explorer shows in Properties).
 # usage: windows_manifest.sh TUMBARIS_EXE VERSION   (VERSION: the project's, such as 1.3.0)
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/../lib/testlib.sh"
+test_begin "$0" "$@"
 exe=$1 version=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
 wrestool -l "$exe" | grep -- "--type=24 --name=1 " >/dev/null || fail "no manifest resource (type 24, id 1)"
 manifest=$(wrestool -x --raw -t 24 -n 1 "$exe")
 xmllint --noout - <<<"$manifest" || fail "the manifest is not well-formed XML"
@@ -25,8 +26,7 @@ query() { xmllint --xpath "$1" - <<<"$manifest" 2>/dev/null; }
 
 # The version resource: its fixed part (four 16-bit numbers, after the signature 0xFEEF04BD) and
 # its strings.
-resource=$(mktemp)
-trap 'rm -f "$resource"' EXIT
+resource=$TEST_DIR/resource
 wrestool -x --raw -t 16 -n 1 "$exe" >"$resource"
 fixed=$(/usr/bin/python3 - "$resource" <<'PYTHON'
 import struct, sys

@@ -10,23 +10,17 @@
 # usage: wine_matches_linux.sh PATH_TO_LINUX_TUMBARIS PATH_TO_TUMBARIS_EXE
 set -euo pipefail
 here="$(dirname "$(realpath "$0")")"
-. "$here/../lib/xvfb.sh"
+. "$here/../lib/testlib.sh"
 linux=$(realpath "$1")
 windows=$(realpath "$2")
-work=$(mktemp -d)
-app=""
-trap end_test EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+test_begin "$0" "$@"
 
 visible() { xdotool search --onlyvisible --name '^Тумбарис$' 2>/dev/null | head -n 1; }
 shown() { [ -n "$(visible)" ]; }
 gone() { [ -z "$(visible)" ]; }
 inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
 # The client area below the menu bar, after main_window_layout.
-grab() { convert x:root -crop "385x209+$X+$((Y + MENU))" +repage -depth 8 "$1"; }
+grab() { convert x:root -crop "${CLIENT_WIDTH}x$CLIENT_HEIGHT+$X+$C" +repage -depth 8 "$1"; }
 # A window not painted yet is one flat colour; the painted one has the frame's many.
 painted() { [ "$(grab ppm:- | convert ppm:- -format '%k' info:)" -gt 100 ]; }
 # Waits, ten seconds of the clock at most, until the client area stops changing (a first paint,
@@ -46,20 +40,19 @@ settle() {
 grab_program() {
     local name=$1
     shift
-    "$@" >"$work/$name.log" 2>&1 &
-    app=$!
+    spawn app "$@" >"$TEST_DIR/$name.log" 2>&1
     poll 60 shown || fail "the $name program's main window did not appear"
     main_window_layout "$(visible)" || fail "the $name program's client area is ${WIDTH}x$HEIGHT"
     poll 30 painted || fail "the $name program never painted its window"
     settle || fail "the $name program's window never stopped changing"
-    grab "$work/$name-start.ppm"
-    xdotool mousemove "$((X + 82))" "$((Y + MENU + 130))" click 1
+    grab "$TEST_DIR/$name-start.ppm"
+    # shellcheck disable=SC2046
+    xdotool mousemove $(ui_point die "$X" "$C") click 1
     poll 10 inked_box || fail "no name appeared in the $name program after clicking the die"
     settle || fail "the $name program's window never stopped changing after the click"
-    grab "$work/$name-rolled.ppm"
+    grab "$TEST_DIR/$name-rolled.ppm"
     kill "$app"
     wait "$app" 2>/dev/null || true
-    app=""
     poll 20 gone || fail "the $name program's window stayed after it ended"
 }
 
@@ -68,8 +61,8 @@ grab_program windows wine "$windows"
 wineserver -w
 
 if ! /usr/bin/python3 "$here/wine_matches_linux.py" "$here/../../ui/MainWindow.ui" \
-    "$work/linux-start.ppm" "$work/linux-rolled.ppm" \
-    "$work/windows-start.ppm" "$work/windows-rolled.ppm"; then
+    "$TEST_DIR/linux-start.ppm" "$TEST_DIR/linux-rolled.ppm" \
+    "$TEST_DIR/windows-start.ppm" "$TEST_DIR/windows-rolled.ppm"; then
     exit 1 # the grabs are kept with the evidence
 fi
 echo "tumbaris.exe under Wine draws the pictures and the bold texts as the Linux program does"
