@@ -13,6 +13,7 @@
 # itself; there, and for the program as an X11 client of mutter's Xwayland (mutter-xwayland), a
 # maximise and a full-screen request leave the window as it was. Standard error stays empty
 # throughout.
+# What differs from one compositor to the next is described in desktops/COMPOSITOR.sh.
 # usage: e2e_wayland.sh PATH_TO_TUMBARIS own|qt [weston|mutter|mutter-xwayland|kwin]  (the title
 # bar: the program's own plugin, or a build without it, where Qt's title bar is drawn; the
 # compositor, Weston by default)
@@ -36,28 +37,39 @@ start_weston() {
     export WAYLAND_DISPLAY=$2
 }
 atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../../names/SyllableTables.h" "${@:2}"; }
+[ -f "$here/desktops/$compositor.sh" ] || fail "no such compositor: $compositor"
+. "$here/desktops/$compositor.sh"
 
-# Weston's own screenshot ($shot), and on it the client area: the one silver block on the screen,
-# its bottom-right corner at the client area's (sets w, h, x, y). Taken again until the
-# compositor has shown the newest frame.
-screenshot() {
+# The compositor's screen ($shot): Weston's own screenshot, or, where the compositor's output is a
+# window on the X screen, the X screen's.
+weston_screenshot() {
     rm -f "$TEST_DIR"/wayland-screenshot-*.png
     (cd "$TEST_DIR" && weston-screenshooter) || return 1
     shot=$(ls "$TEST_DIR"/wayland-screenshot-*.png)
+}
+screenshot() {
+    if declare -F desktop_screenshot >/dev/null; then
+        desktop_screenshot
+    else
+        shot=$TEST_DIR/screen.png
+        import -window root "$shot" 2>/dev/null
+    fi
 }
 # The compositor's screen when a wait ran out, in the working folder that a failure keeps as
 # evidence, and where.
 keep_screen() {
     screenshot && echo " (screen kept in $(evidence_dir)/$(basename "$shot"))"
 }
+# The client area on the screen: the one silver block, its bottom-right corner at the client
+# area's (sets w, h, x, y). Taken again until the compositor has shown the newest frame.
 client_area() {
     screenshot || return 1
     read -r w h x y <<<"$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' \
         -fill white -opaque 'rgb(192,192,192)' -format '%@' info: 2>/dev/null | tr 'x+' '  ')"
     [ "${w:-0}" -ge "$CLIENT_WIDTH" ] && [ "${h:-0}" -ge "$CLIENT_HEIGHT" ]
 }
-# Dark pixels in a part of the screenshot: dark_pixels WxH+X+Y
-dark_pixels() {
+# Dark pixels in a part of the screenshot: dark_on_shot WxH+X+Y
+dark_on_shot() {
     convert "$shot" -crop "$1" +repage -colorspace Gray -threshold 50% -negate \
         -format '%[fx:round(mean*w*h)]' info:
 }
@@ -69,7 +81,7 @@ name_on_screenshot() {
     local box
     # shellcheck disable=SC2046
     box=$(ui_crop nameDisplay $(client_origin))
-    ink=$(dark_pixels "$box")
+    ink=$(dark_on_shot "$box")
     paper=$(convert "$shot" -crop "$box" +repage -fill black +opaque white -fill white \
         -opaque white -format '%[fx:round(mean*w*h)]' info:)
     [ "$ink" -gt 40 ] && [ "$paper" -gt 6000 ]
@@ -83,7 +95,7 @@ no_news() { expect_silence "$1" '^\[ *[0-9.]*\]'; }
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null || fail "no accessibility bus"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-if [ "$compositor" = weston ]; then
+if [ "${desktop_headless:-no}" = yes ]; then
     start_weston headless-backend.so tumbaris-test
     unset DISPLAY
     export QT_QPA_PLATFORM=wayland
@@ -128,81 +140,13 @@ fi
 # only if the compositor has mapped it by then). The compositor follows the X pointer by the
 # pointer's moves from where it entered that window, so the pointer first enters from outside.
 start_xvfb 1024x768x24
-# The nested compositors' screenshot: the X screen, on which their output is a window.
-x_screenshot() {
-    shot=$TEST_DIR/screen.png
-    import -window root "$shot" 2>/dev/null
-}
 # The protocol log of a Wayland client shows what it has received (standard error holds nothing
 # else); an X11 client runs without it.
 program_env=(WAYLAND_DEBUG=client)
-case $compositor in
-weston)
-    start_weston x11-backend.so tumbaris-test-seat
-    output_window() {
-        sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$TEST_DIR/weston-$WAYLAND_DISPLAY.log"
-    }
-    ;;
-mutter)
-    # GNOME's compositor, nested, with no X server of its own (the program is a Wayland client).
-    spawn mutter mutter --nested --wayland --no-x11 --wayland-display=tumbaris-test-mutter \
-        >"$TEST_DIR/mutter.log" 2>&1
-    poll 20 test -S "$XDG_RUNTIME_DIR/tumbaris-test-mutter" || fail "mutter did not start"
-    export WAYLAND_DISPLAY=tumbaris-test-mutter QT_QPA_PLATFORM=wayland
-    output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
-    screenshot() { x_screenshot; }
-    ;;
-mutter-xwayland)
-    # The same with its Xwayland, and the program as an X11 client of it, as GNOME runs programs
-    # that ask for X11. mutter picks a free display and keeps its key in the runtime folder.
-    spawn mutter mutter --nested --wayland --wayland-display=tumbaris-test-mutter \
-        >"$TEST_DIR/mutter.log" 2>&1
-    xwayland_display() { sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$TEST_DIR/mutter.log"; }
-    poll 20 eval 'test -n "$(xwayland_display)"' || fail "mutter started no Xwayland"
-    key=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
-    xwayland=(env DISPLAY="$(xwayland_display)" XAUTHORITY="${key[0]}")
-    program_env=("${xwayland[@]:1}" QT_QPA_PLATFORM=xcb)
-    x11_client=yes
-    output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
-    screenshot() { x_screenshot; }
-    ;;
-kwin)
-    # KDE Plasma's compositor, nested, with its settings and caches in this test's folder.
-    # kwin_wayland carries a file capability (to raise its own limits) that a container may refuse
-    # at exec; a copy, which has none, is the same program.
-    mkdir "$TEST_DIR/kwin"
-    cp "$(command -v kwin_wayland)" "$TEST_DIR/kwin/kwin_wayland"
-    XDG_CONFIG_HOME=$TEST_DIR/kwin XDG_DATA_HOME=$TEST_DIR/kwin XDG_CACHE_HOME=$TEST_DIR/kwin \
-        spawn kwin "$TEST_DIR/kwin/kwin_wayland" --x11-display "$DISPLAY" \
-        --socket tumbaris-test-kwin --width 1024 --height 768 --no-lockscreen \
-        >"$TEST_DIR/kwin.log" 2>&1
-    kwin_major=$("$TEST_DIR/kwin/kwin_wayland" --version 2>/dev/null | sed -n 's/^kwin \([0-9]*\)\..*/\1/p')
-    poll 30 test -S "$XDG_RUNTIME_DIR/tumbaris-test-kwin" || fail "kwin did not start"
-    export WAYLAND_DISPLAY=tumbaris-test-kwin QT_QPA_PLATFORM=wayland
-    output_window() { xwininfo -root -children | awk '/ 1024x768\+/ { print $1; exit }'; }
-    screenshot() { x_screenshot; }
-    # (The protocol tells who draws the title bar and how KWin's requests went.)
-    ;;
-*) fail "no such compositor: $compositor" ;;
-esac
-# kwin_run NAME STATEMENTS: a KWin script that runs the statements for the main window (w), loaded
-# and started through KWin's scripting interface, as KDE's own tools do (KWin 5 names the
-# script's object by its number, KWin 6 Scripting/Script and its number).
-kwin_run() {
-    printf '%s\n' 'const all = workspace.windowList ? workspace.windowList() : workspace.clientList();' \
-        'for (const w of all) {' "    if (w.caption === 'Тумбарис') { $2 }" '}' >"$TEST_DIR/$1.js"
-    local id
-    id=$(dbus-send --session --print-reply=literal --dest=org.kde.KWin /Scripting \
-        org.kde.kwin.Scripting.loadScript string:"$TEST_DIR/$1.js" string:"tumbaris-$1" |
-        awk '{ print $2 }')
-    dbus-send --session --print-reply --dest=org.kde.KWin "/Scripting/Script$id" \
-        org.kde.kwin.Script.run >/dev/null 2>&1 ||
-        dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run \
-            >/dev/null
-}
+desktop_start
 output_has_focus() {
     local output
-    output=$(output_window)
+    output=$(desktop_output_window)
     [ -n "$output" ] && xdotool windowfocus "$output" 2>/dev/null &&
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$((output))" ]
 }
@@ -220,82 +164,28 @@ window_edges() {
         -depth 8 txt:- | awk -F'[,:]' '/  #[0-7]/ { last = $2 } END { print last + 1 }')
     right=$((left + CLIENT_WIDTH + 3))
 }
-# The program's own bar is drawn wherever the compositor leaves the bar to the program.
-own_bar=$([ "$title_bar" = own ] && [ "$compositor" != kwin ] && [ "$compositor" != mutter-xwayland ] &&
-    echo yes || echo no)
-if [ "$compositor" = mutter-xwayland ]; then
-    # mutter frames X11 windows itself, with what the window manager offers: closing, and no
-    # maximising or minimising, as the window asks (mutter 48 states it a moment after the window
-    # shows). The window is found by its class, since mutter 48 gives each frame a window with the
-    # program's title; it is the program's one window in sight.
-    x_window=$("${xwayland[@]}" xdotool search --sync --onlyvisible --class '^tumbaris$' | head -n 1)
-    offers_close() {
-        allowed=$("${xwayland[@]}" xprop -id "$x_window" _NET_WM_ALLOWED_ACTIONS)
-        [[ "$allowed" == *_NET_WM_ACTION_CLOSE* ]]
-    }
-    poll 10 offers_close || fail "mutter offers no close: $allowed"
-    ! grep -Eq '_NET_WM_ACTION_(MAXIMIZE|MINIMIZE)' <<<"$allowed" ||
-        fail "mutter offers more than closing: $allowed"
-    window_edges
-    # A taskbar's requests; the window manager handles them in order, so once the last one (keep
-    # above) shows, the others were handled.
-    state() { "${xwayland[@]}" xprop -id "$x_window" _NET_WM_STATE; }
-    fill_screen() {
-        for request in maximized_vert,maximized_horz fullscreen above; do
-            "${xwayland[@]}" wmctrl -i -r "$x_window" -b add,"$request"
-        done
-        poll 20 eval 'state | grep -q _NET_WM_STATE_ABOVE' || fail "mutter took no request"
-        poll 20 eval '! state | grep -Eq "_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)"' ||
-            fail "the window stayed maximised or full screen: $(state)"
-    }
-    # Closed as mutter's close button and the taskbar close it.
-    close_window() { "${xwayland[@]}" wmctrl -i -c "$x_window"; }
-    closed_by="mutter's close"
-elif [ "$compositor" = kwin ]; then
-    # KWin takes the title bar on itself (server-side, mode 2), and its buttons follow what it
-    # makes of the window: Breeze's minimise and close, no maximise for a window of fixed size.
-    grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$TEST_DIR/stderr.log" ||
-        fail "KWin did not take the title bar on itself"
-    kwin_run buttons 'print("tumbaris buttons:", w.minimizable, w.maximizable, w.closeable);'
-    buttons() { grep -o 'tumbaris buttons: .*' "$TEST_DIR/kwin.log"; }
-    poll 20 buttons >/dev/null || fail "KWin's script did not run$(tail -n 5 "$TEST_DIR/kwin.log")"
-    [ "$(buttons)" = "tumbaris buttons: true false true" ] ||
-        fail "KWin's title bar offers (minimise, maximise, close) $(buttons)"
-    window_edges
-    # KWin's maximise and full screen. The program answers a full screen by leaving it, and
-    # KWin gives the designed size back; KWin does not maximise a window of fixed size at all.
-    fill_screen() {
-        kwin_run fill 'w.setMaximize(true, true); w.fullScreen = true;'
-        declined() {
-            awk '/xdg_toplevel[@#][0-9]*\.unset_fullscreen\(\)/ { asked = 1 }
-                 asked && /xdg_toplevel[@#][0-9]*\.configure\(385, 228,/ { back = 1 } # as designed
-                 back && /xdg_surface[@#][0-9]*\.ack_configure\(/ { found = 1 }
-                 END { exit !found }' "$TEST_DIR/stderr.log"
-        }
-        poll 20 declined ||
-            fail "the program did not decline KWin's full screen and take its size back"
-    }
-    # Closed as KWin's close button and the taskbar close it.
-    close_window() { kwin_run close 'w.closeWindow();'; }
-    closed_by="KWin's close"
-else
-    # The program draws this title bar itself: 30 pixels high above the menu bar, a close button
-    # 8 pixels in from the right edge of a 3-pixel border, and nothing where Qt's own bar has
-    # maximise and minimise (18-pixel buttons 5 apart, left of the close button). A build without
-    # the plugin has Qt's bar, with all three. The bar may come a frame after the client area (a
-    # slow build beside other tests), so the close button is waited for.
+# The program's own title bar, where the compositor leaves the bar to the program: 30 pixels high
+# above the menu bar, a close button 8 pixels in from the right edge of a 3-pixel border, and
+# nothing where Qt's own bar has maximise and minimise (18-pixel buttons 5 apart, left of the
+# close button). A build without the plugin has Qt's bar, with all three. The bar may come a frame
+# after the client area (a slow build beside other tests), so the close button is waited for.
+own_bar=no
+program_title_bar() {
     close_button() {
         window_edges || return 1
-        [ "$(dark_pixels "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ]
+        [ "$(dark_on_shot "18x18+$((right - 8 - 18))+$((top + 6))")" -gt 10 ]
     }
     poll 60 close_button || fail "no close button$(keep_screen)"
-    more_buttons=$(dark_pixels "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")
+    more_buttons=$(dark_on_shot "41x18+$((right - 8 - 18 * 3 - 5 * 2))+$((top + 6))")
     if [ "$title_bar" = own ]; then
         [ "$more_buttons" -eq 0 ] || fail "the title bar shows more buttons than the close button"
+        own_bar=yes
     else
         [ "$more_buttons" -gt 10 ] || fail "Qt's title bar shows no minimise and maximise buttons"
     fi
-fi
+}
+desktop_title_bar
+window_edges
 
 # A click on the die rolls a name into the empty name box.
 # shellcheck disable=SC2046
@@ -352,57 +242,50 @@ free_point() {
     done
     return 1
 }
-# KWin 5, and mutter on its own (without GNOME Shell, which keeps a modal dialog on its window)
-# for Wayland clients, give the keys to whichever window is clicked: there the message is closed
-# while it has them. mutter keeps an X11 client's modal window above and with the keys.
-if [ "$compositor" = weston ] || [ "$compositor" = mutter-xwayland ] ||
-    [ "${kwin_major:-0}" -ge 6 ]; then
+# Where the compositor gives the keys to whichever window is clicked, the message is closed while
+# it has them.
+if [ "$desktop_click_keeps_modal" = yes ]; then
     click_at=""
     free_point || fail "the contacts message covers every point of the main window to click"
     # Escape goes once the program has had the whole click (its release, after any change of the
     # keys the compositor makes on the press), so that it tests where the keys are after the click:
-    # a Wayland client's protocol log shows the release. mutter keeps a click on a window under a
-    # modal one from an X11 client and handles it in order with the keys that follow; a press that
-    # reached the program would show in _NET_WM_USER_TIME, which the program stamps with the time
-    # of each press it handles (on the window that its main window names for that, where the window
-    # manager asks for one), and is checked for below.
-    releases() { grep -c 'wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)' "$TEST_DIR/stderr.log" || true; }
-    user_time() {
-        local stamped
-        stamped=$("${xwayland[@]}" xprop -id "$x_window" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*# //p')
-        "${xwayland[@]}" xprop -id "${stamped:-$x_window}" _NET_WM_USER_TIME
-    }
-    released_before=$(releases)
-    [ "${x11_client:-no}" = yes ] && user_time_before=$(user_time)
+    # a Wayland client's protocol log shows the release (a row may say otherwise).
+    if ! declare -F desktop_before_click >/dev/null; then
+        releases() { grep -c 'wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)' "$TEST_DIR/stderr.log" || true; }
+        desktop_before_click() { released_before=$(releases); }
+        desktop_after_click() {
+            had_click() { [ "$(releases)" -gt "$released_before" ]; }
+            poll 10 had_click || fail "the program did not get the click beside the message"
+        }
+    fi
+    desktop_before_click
     # shellcheck disable=SC2086
     xdotool mousemove $click_at sleep 0.2 click 1
-    if [ "${x11_client:-no}" != yes ]; then
-        had_click() { [ "$(releases)" -gt "$released_before" ]; }
-        poll 10 had_click || fail "the program did not get the click beside the message"
-    fi
+    desktop_after_click
 fi
 xdotool key Escape
 atspi contacts-closed
-if [ "${user_time_before:-}" ] && [ "$(user_time)" != "$user_time_before" ]; then
-    fail "mutter passed the click on the main window under the message to the program, which" \
-        "may then ask for the keys while Escape is on its way: wait for that here"
+if [ "$desktop_click_keeps_modal" = yes ] && declare -F desktop_after_escape >/dev/null; then
+    desktop_after_escape
 fi
 if [ "$own_bar" = yes ]; then
     poll 20 bar_active ||
         fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen)"
 fi
 
-if [ "$compositor" = mutter-xwayland ] || [ "$compositor" = kwin ]; then
+if declare -F desktop_fill_screen >/dev/null; then
     # Maximised and filling the screen, as a key binding, a script or the taskbar asks: the window
     # stays where and as it was, under its title bar.
     window_edges
     before="$w $h $x $y $top"
-    fill_screen
+    desktop_fill_screen
     as_before() { window_edges && [ "$w $h $x $y $top" = "$before" ]; }
     poll 20 as_before ||
         fail "after a maximise and a full screen the window is ${w}x$h+$x+$y, title bar at $top," \
             "not as before ($before)$(keep_screen)"
-    close_window
+fi
+if declare -F desktop_close >/dev/null; then
+    desktop_close
 else
     xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
     closed_by="the close button"

@@ -1,0 +1,69 @@
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# GNOME's compositor, nested, with its Xwayland, and the program as an X11 client of it, as GNOME
+# runs programs that ask for X11. mutter frames X11 windows itself, with what the window manager
+# offers, and takes a taskbar's maximise and full-screen requests.
+desktop_start() {
+    # mutter picks a free display and keeps its key in the runtime folder.
+    spawn mutter mutter --nested --wayland --wayland-display=tumbaris-test-mutter \
+        >"$TEST_DIR/mutter.log" 2>&1
+    xwayland_display() {
+        sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$TEST_DIR/mutter.log"
+    }
+    poll 20 eval 'test -n "$(xwayland_display)"' || fail "mutter started no Xwayland"
+    local key=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+    xwayland=(env DISPLAY="$(xwayland_display)" XAUTHORITY="${key[0]}")
+    # An X11 client has no protocol log.
+    program_env=("${xwayland[@]:1}" QT_QPA_PLATFORM=xcb)
+}
+desktop_output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
+
+# Closing, and no maximising or minimising, as the window asks (mutter 48 states it a moment after
+# the window shows). The window is found by its class, since mutter 48 gives each frame a window
+# with the program's title; it is the program's one window in sight.
+desktop_title_bar() {
+    x_window=$("${xwayland[@]}" xdotool search --sync --onlyvisible --class '^tumbaris$' | head -n 1)
+    offers_close() {
+        allowed=$("${xwayland[@]}" xprop -id "$x_window" _NET_WM_ALLOWED_ACTIONS)
+        [[ "$allowed" == *_NET_WM_ACTION_CLOSE* ]]
+    }
+    poll 10 offers_close || fail "mutter offers no close: $allowed"
+    ! grep -Eq '_NET_WM_ACTION_(MAXIMIZE|MINIMIZE)' <<<"$allowed" ||
+        fail "mutter offers more than closing: $allowed"
+}
+
+# mutter keeps an X11 client's modal window above and with the keys, and a click on the window
+# under it from the program: it handles the click in order with the keys that follow. A press that
+# reached the program would show in _NET_WM_USER_TIME, which the program stamps with the time of
+# each press it handles (on the window that its main window names for that, where the window
+# manager asks for one).
+desktop_click_keeps_modal=yes
+user_time() {
+    local stamped
+    stamped=$("${xwayland[@]}" xprop -id "$x_window" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*# //p')
+    "${xwayland[@]}" xprop -id "${stamped:-$x_window}" _NET_WM_USER_TIME
+}
+desktop_before_click() { user_time_before=$(user_time); }
+desktop_after_click() { :; }
+desktop_after_escape() {
+    [ "$(user_time)" = "$user_time_before" ] ||
+        fail "mutter passed the click on the main window under the message to the program, which" \
+            "may then ask for the keys while Escape is on its way: wait for that here"
+}
+
+# A taskbar's requests; the window manager handles them in order, so once the last one (keep
+# above) shows, the others were handled.
+desktop_fill_screen() {
+    state() { "${xwayland[@]}" xprop -id "$x_window" _NET_WM_STATE; }
+    for request in maximized_vert,maximized_horz fullscreen above; do
+        "${xwayland[@]}" wmctrl -i -r "$x_window" -b add,"$request"
+    done
+    poll 20 eval 'state | grep -q _NET_WM_STATE_ABOVE' || fail "mutter took no request"
+    poll 20 eval '! state | grep -Eq "_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)"' ||
+        fail "the window stayed maximised or full screen: $(state)"
+}
+# Closed as mutter's close button and the taskbar close it.
+desktop_close() {
+    "${xwayland[@]}" wmctrl -i -c "$x_window"
+    closed_by="mutter's close"
+}
