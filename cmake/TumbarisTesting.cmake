@@ -43,6 +43,12 @@ function(tumbaris_add_test)
         set_tests_properties(${arg_NAME} PROPERTIES LABELS offscreen)
         list(APPEND environment QT_QPA_PLATFORM=set:offscreen)
     endif()
+    # Under the sanitizers every allocation records its full stack (tools/test-linux.sh): the
+    # picture tests run tens of times slower, and a busy machine must not turn that into a
+    # time-out.
+    if(TUMBARIS_SANITIZE)
+        math(EXPR arg_TIMEOUT "${arg_TIMEOUT} * 3")
+    endif()
     set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT ${arg_TIMEOUT} SKIP_RETURN_CODE 77
                          ENVIRONMENT_MODIFICATION "${environment}")
 endfunction()
