@@ -50,8 +50,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     return nullptr;
 }
 
-// The picture of a source, decoded once for all the boxes that show it (the frame pieces repeat),
-// in a format that the raster engine draws without converting it first.
+// The picture of a source, decoded once for all the boxes that show it, in a format that the
+// raster engine draws without converting it first.
 QImage decodedPicture(const QString& source)
 {
     static QHash<QString, QImage> decoded; // widgets live on the main thread only

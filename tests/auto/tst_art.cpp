@@ -111,8 +111,8 @@ private slots:
     {
         QFETCH(QString, name);
         const QImage drawing = drawn(qPrintable(name), 1);
-        const QImage reference =
-            QImage(QStringLiteral(":/reference/%1.png").arg(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage reference = QImage(QStringLiteral(":/reference/%1.png").arg(name))
+                                     .convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!reference.isNull(), "no reference picture");
         QCOMPARE(drawing.devicePixelRatio(), 1.0);
         QCOMPARE(drawing.size(), reference.size());
@@ -120,7 +120,8 @@ private slots:
         for (int y = 0; y < drawing.height(); ++y) {
             for (int x = 0; x < drawing.width(); ++x) {
                 const QRgb a = drawing.pixel(x, y), b = reference.pixel(x, y);
-                differing += std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+                differing += std::abs(qRed(a) - qRed(b)) > 1 ||
+                             std::abs(qGreen(a) - qGreen(b)) > 1 ||
                              std::abs(qBlue(a) - qBlue(b)) > 1;
             }
         }

@@ -40,8 +40,9 @@ const QRgb kCornerGround = qRgb(255, 255, 255);
 // stands on.
 QImage composedOnSilver(const char* drawing, QRgb key)
 {
-    QImage picture =
-        art::drawingNamed(QString::fromLatin1(drawing))->draw(1).convertToFormat(QImage::Format_RGB32);
+    QImage picture = art::drawingNamed(QString::fromLatin1(drawing))
+                         ->draw(1)
+                         .convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (picture.pixel(x, y) == key)
@@ -402,8 +403,7 @@ private slots:
         for (const auto& r : rows)
             QTest::addRow("%s", r.name)
                 << QString::fromLatin1(r.name) << QRect(r.x, r.y, r.w, r.h)
-                << QString::fromLatin1(r.picture)
-                << QByteArray(r.picture).startsWith("corner");
+                << QString::fromLatin1(r.picture) << QByteArray(r.picture).startsWith("corner");
     }
     void framePictures()
     {
