@@ -37,33 +37,45 @@ start_weston() {
     export WAYLAND_DISPLAY=$2
 }
 atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../../names/SyllableTables.h" "${@:2}"; }
-[ -f "$here/desktops/$compositor.sh" ] || fail "no such compositor: $compositor"
-. "$here/desktops/$compositor.sh"
-
-# The compositor's screen ($shot): Weston's own screenshot, or, where the compositor's output is a
-# window on the X screen, the X screen's.
+# Weston's own screenshot ($shot).
 weston_screenshot() {
     rm -f "$TEST_DIR"/wayland-screenshot-*.png
     (cd "$TEST_DIR" && weston-screenshooter) || return 1
     shot=$(ls "$TEST_DIR"/wayland-screenshot-*.png)
 }
-screenshot() {
-    if declare -F desktop_screenshot >/dev/null; then
-        desktop_screenshot
-    else
-        shot=$TEST_DIR/screen.png
-        import -window root "$shot" 2>/dev/null
-    fi
+
+# What a compositor does unless its file in desktops/ says otherwise. Its screen ($shot) is the X
+# screen, on which its output is a window.
+desktop_screenshot() {
+    shot=$TEST_DIR/screen.png
+    import -window root "$shot" 2>/dev/null
 }
+# Escape goes once the program has had the whole click beside the contacts message (its release,
+# after any change of the keys the compositor makes on the press), so that it tests where the keys
+# are after the click: a Wayland client's protocol log shows the release.
+releases() { grep -c 'wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)' "$TEST_DIR/stderr.log" || true; }
+desktop_before_click() { released_before=$(releases); }
+desktop_after_click() {
+    had_click() { [ "$(releases)" -gt "$released_before" ]; }
+    poll 10 had_click || fail "the program did not get the click beside the message"
+}
+desktop_after_escape() { :; }
+# Closed by the close button of the title bar that the program draws (its own, or Qt's).
+desktop_close() {
+    xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
+    closed_by="the close button"
+}
+[ -f "$here/desktops/$compositor.sh" ] || fail "no such compositor: $compositor"
+. "$here/desktops/$compositor.sh"
 # The compositor's screen when a wait ran out, in the working folder that a failure keeps as
 # evidence, and where.
 keep_screen() {
-    screenshot && echo " (screen kept in $(evidence_dir)/$(basename "$shot"))"
+    desktop_screenshot && echo " (screen kept in $(evidence_dir)/$(basename "$shot"))"
 }
 # The client area on the screen: the one silver block, its bottom-right corner at the client
 # area's (sets w, h, x, y). Taken again until the compositor has shown the newest frame.
 client_area() {
-    screenshot || return 1
+    desktop_screenshot || return 1
     read -r w h x y <<<"$(convert "$shot" -fill black +opaque 'rgb(192,192,192)' \
         -fill white -opaque 'rgb(192,192,192)' -format '%@' info: 2>/dev/null | tr 'x+' '  ')"
     [ "${w:-0}" -ge "$CLIENT_WIDTH" ] && [ "${h:-0}" -ge "$CLIENT_HEIGHT" ]
@@ -200,7 +212,7 @@ top_row=$((y + h - CLIENT_HEIGHT + 5)) bottom_row=$((y + h - 5))
 points=("$((left + 10)) $bottom_row" "$((left + CLIENT_WIDTH - 10)) $bottom_row"
     "$((left + 10)) $top_row" "$((left + CLIENT_WIDTH - 10)) $top_row")
 pixel() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
-screenshot || fail "no screenshot"
+desktop_screenshot || fail "no screenshot"
 frame_pixels=()
 for point in "${points[@]}"; do
     # shellcheck disable=SC2086
@@ -222,7 +234,7 @@ atspi contacts --keys
 # (Qt's own bar and KWin's are left to them.) The compositor places the message beside the close
 # button.
 close_ink() {
-    screenshot && convert "$shot" -crop "18x18+$((right - 8 - 18))+$((top + 6))" +repage \
+    desktop_screenshot && convert "$shot" -crop "18x18+$((right - 8 - 18))+$((top + 6))" +repage \
         -format '%[fx:round(255*minima.r)]' info:
 }
 bar_inactive() { [ "$(close_ink)" -gt 128 ]; }
@@ -232,7 +244,7 @@ if [ "$own_bar" = yes ]; then
         fail "the main window's title bar stays drawn active under the contacts message$(keep_screen)"
 fi
 free_point() {
-    screenshot || return 1
+    desktop_screenshot || return 1
     for i in "${!points[@]}"; do
         # shellcheck disable=SC2086
         if [ "$(pixel ${points[$i]})" = "${frame_pixels[$i]}" ]; then
@@ -247,17 +259,6 @@ free_point() {
 if [ "$desktop_click_keeps_modal" = yes ]; then
     click_at=""
     free_point || fail "the contacts message covers every point of the main window to click"
-    # Escape goes once the program has had the whole click (its release, after any change of the
-    # keys the compositor makes on the press), so that it tests where the keys are after the click:
-    # a Wayland client's protocol log shows the release (a row may say otherwise).
-    if ! declare -F desktop_before_click >/dev/null; then
-        releases() { grep -c 'wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)' "$TEST_DIR/stderr.log" || true; }
-        desktop_before_click() { released_before=$(releases); }
-        desktop_after_click() {
-            had_click() { [ "$(releases)" -gt "$released_before" ]; }
-            poll 10 had_click || fail "the program did not get the click beside the message"
-        }
-    fi
     desktop_before_click
     # shellcheck disable=SC2086
     xdotool mousemove $click_at sleep 0.2 click 1
@@ -265,9 +266,7 @@ if [ "$desktop_click_keeps_modal" = yes ]; then
 fi
 xdotool key Escape
 atspi contacts-closed
-if [ "$desktop_click_keeps_modal" = yes ] && declare -F desktop_after_escape >/dev/null; then
-    desktop_after_escape
-fi
+[ "$desktop_click_keeps_modal" = no ] || desktop_after_escape
 if [ "$own_bar" = yes ]; then
     poll 20 bar_active ||
         fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen)"
@@ -284,12 +283,7 @@ if declare -F desktop_fill_screen >/dev/null; then
         fail "after a maximise and a full screen the window is ${w}x$h+$x+$y, title bar at $top," \
             "not as before ($before)$(keep_screen)"
 fi
-if declare -F desktop_close >/dev/null; then
-    desktop_close
-else
-    xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
-    closed_by="the close button"
-fi
+desktop_close
 expect_exit "$app" 20 "$closed_by"
 no_news "$TEST_DIR/stderr.log"
 echo "on $compositor with a seat: the title bar, a roll by a click, the About window closed and" \

@@ -96,9 +96,9 @@ poll 10 more_windows || fail "the Help menu did not open"
 xdotool key Down Down Return
 poll 10 shown '^Про программу$' || fail "the About window did not appear"
 about=$(visible '^Про программу$')
-read -r designed_x designed_y _ <<<"$(ui_rect AboutWindow AboutWindow)"
-poll 10 framed_at "$about" "$designed_x $designed_y" ||
-    fail "About frame at $(frame_corner "$about"), expected $designed_x $designed_y"
+read -r about_x about_y _ <<<"$(ui_rect AboutWindow AboutWindow)"
+poll 10 framed_at "$about" "$about_x $about_y" ||
+    fail "About frame at $(frame_corner "$about"), expected $about_x $about_y"
 wmctrl -c 'Про программу'
 poll 10 eval "! shown '^Про программу$'" || fail "the About window did not close"
 running "$app" || fail "closing the About window ended the program"
@@ -164,7 +164,6 @@ fi
 # window leaves that state again and stays as designed, with its title bar. The window manager
 # handles requests in order, so once the later one (keep above) shows, the first one was handled.
 state() { xprop -id "$window" _NET_WM_STATE; }
-read -r designed_x designed_y _ <<<"$(ui_rect MainWindow)"
 placed() {
     [ "$(frame_corner "$window")" = "$designed_x $designed_y" ] && main_window_layout "$window" &&
         [ "$MENU" -lt 40 ]

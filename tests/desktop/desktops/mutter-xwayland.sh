@@ -44,7 +44,7 @@ user_time() {
     "${xwayland[@]}" xprop -id "${stamped:-$x_window}" _NET_WM_USER_TIME
 }
 desktop_before_click() { user_time_before=$(user_time); }
-desktop_after_click() { :; }
+desktop_after_click() { :; } # the program is not to get the click at all: see below
 desktop_after_escape() {
     [ "$(user_time)" = "$user_time_before" ] ||
         fail "mutter passed the click on the main window under the message to the program, which" \
