@@ -21,7 +21,7 @@ on_end '[ "$installed_here" -eq 0 ] || $sudo apt-get purge -y -qq tumbaris tumba
 
 cmake --install "$build" --prefix "$TEST_DIR/prefix" >/dev/null
 "$here/installed_files.sh" "$TEST_DIR/prefix"
-"$here/../desktop/e2e_x11.sh" "$TEST_DIR/prefix/bin/tumbaris"
+"$here/../desktop/e2e_desktop.sh" "$TEST_DIR/prefix/bin/tumbaris" own openbox
 
 deb=$(ls "$debs"/tumbaris_*.deb)
 dsc=$(ls "$debs"/tumbaris_*.dsc)

@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# needs: kwin_wayland Xvfb xdotool xwininfo import convert dbus-run-session dbus-send
+# needs-python: pyatspi
 # KDE Plasma's compositor, nested on the X screen, with its settings and caches in the test's
 # folder, driven by its scripting interface as KDE's own tools drive it. It draws the title bar
 # itself, and takes maximise and full-screen requests.
@@ -49,17 +51,28 @@ desktop_title_bar() {
         fail "KWin's title bar offers (minimise, maximise, close) $(buttons)"
 }
 
-# KWin's maximise and full screen. The program answers a full screen by leaving it, and KWin gives
-# the designed size back; KWin does not maximise a window of fixed size at all.
+# KWin's maximise and full screen. KWin does not maximise a window of fixed size at all (the
+# script prints the state it left the window in, once KWin has handled the request). The program
+# answers a full screen by leaving it, and KWin gives the designed size back.
 desktop_fill_screen() {
-    kwin_run fill 'w.setMaximize(true, true); w.fullScreen = true;'
+    if [ "$1" = maximize ]; then
+        kwin_run maximize 'w.setMaximize(true, true); print("tumbaris maximized:", w.maximizeMode);'
+        handled() { grep -q 'tumbaris maximized: ' "$TEST_DIR/kwin.log"; }
+        poll 20 handled || fail "KWin's script did not run$(tail -n 5 "$TEST_DIR/kwin.log")"
+        return
+    fi
+    kwin_run fullscreen 'w.fullScreen = true;'
+    local size
+    size=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$TEST_DIR/stderr.log" | head -n 1 | tr -dc '0-9,')
     declined() {
-        awk '/xdg_toplevel[@#][0-9]*\.unset_fullscreen\(\)/ { asked = 1 }
-             asked && /xdg_toplevel[@#][0-9]*\.configure\(385, 228,/ { back = 1 } # as designed
+        awk -v size="configure(${size/,/, }," '
+             /xdg_toplevel[@#][0-9]*\.unset_fullscreen\(\)/ { asked = 1 }
+             asked && /xdg_toplevel[@#][0-9]*\./ && index($0, size) { back = 1 }
              back && /xdg_surface[@#][0-9]*\.ack_configure\(/ { found = 1 }
              END { exit !found }' "$TEST_DIR/stderr.log"
     }
-    poll 20 declined || fail "the program did not decline KWin's full screen and take its size back"
+    poll 20 declined ||
+        fail "the program did not decline KWin's full screen and take its size ($size) back"
 }
 # Closed as KWin's close button and the taskbar close it.
 desktop_close() {

@@ -1,8 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# needs: mutter Xwayland Xvfb xdotool xprop wmctrl import convert dbus-run-session
+# needs-python: pyatspi
 # GNOME's compositor, nested, with its Xwayland, and the program as an X11 client of it, as GNOME
 # runs programs that ask for X11. mutter frames X11 windows itself, with what the window manager
 # offers, and takes a taskbar's maximise and full-screen requests.
+. "$here/x11_client.sh"
 desktop_start() {
     # mutter picks a free display and keeps its key in the runtime folder.
     spawn mutter mutter --nested --wayland --wayland-display=tumbaris-test-mutter \
@@ -12,24 +15,17 @@ desktop_start() {
     }
     poll 20 eval 'test -n "$(xwayland_display)"' || fail "mutter started no Xwayland"
     local key=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
-    xwayland=(env DISPLAY="$(xwayland_display)" XAUTHORITY="${key[0]}")
+    x11=(env DISPLAY="$(xwayland_display)" XAUTHORITY="${key[0]}")
     # An X11 client has no protocol log.
-    program_env=("${xwayland[@]:1}" QT_QPA_PLATFORM=xcb)
+    program_env=("${x11[@]:1}" QT_QPA_PLATFORM=xcb)
 }
 desktop_output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
 
 # Closing, and no maximising or minimising, as the window asks (mutter 48 states it a moment after
-# the window shows). The window is found by its class, since mutter 48 gives each frame a window
-# with the program's title; it is the program's one window in sight.
+# the window shows).
 desktop_title_bar() {
-    x_window=$("${xwayland[@]}" xdotool search --sync --onlyvisible --class '^tumbaris$' | head -n 1)
-    offers_close() {
-        allowed=$("${xwayland[@]}" xprop -id "$x_window" _NET_WM_ALLOWED_ACTIONS)
-        [[ "$allowed" == *_NET_WM_ACTION_CLOSE* ]]
-    }
-    poll 10 offers_close || fail "mutter offers no close: $allowed"
-    ! grep -Eq '_NET_WM_ACTION_(MAXIMIZE|MINIMIZE)' <<<"$allowed" ||
-        fail "mutter offers more than closing: $allowed"
+    x11_main_window
+    x11_offers "_NET_WM_ACTION_MAXIMIZE|_NET_WM_ACTION_MINIMIZE"
 }
 
 # mutter keeps an X11 client's modal window above and with the keys, and a click on the window
@@ -37,11 +33,10 @@ desktop_title_bar() {
 # reached the program would show in _NET_WM_USER_TIME, which the program stamps with the time of
 # each press it handles (on the window that its main window names for that, where the window
 # manager asks for one).
-desktop_click_keeps_modal=yes
 user_time() {
     local stamped
-    stamped=$("${xwayland[@]}" xprop -id "$x_window" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*# //p')
-    "${xwayland[@]}" xprop -id "${stamped:-$x_window}" _NET_WM_USER_TIME
+    stamped=$("${x11[@]}" xprop -id "$x_window" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*# //p')
+    "${x11[@]}" xprop -id "${stamped:-$x_window}" _NET_WM_USER_TIME
 }
 desktop_before_click() { user_time_before=$(user_time); }
 desktop_after_click() { :; } # the program is not to get the click at all: see below
@@ -49,21 +44,4 @@ desktop_after_escape() {
     [ "$(user_time)" = "$user_time_before" ] ||
         fail "mutter passed the click on the main window under the message to the program, which" \
             "may then ask for the keys while Escape is on its way: wait for that here"
-}
-
-# A taskbar's requests; the window manager handles them in order, so once the last one (keep
-# above) shows, the others were handled.
-desktop_fill_screen() {
-    state() { "${xwayland[@]}" xprop -id "$x_window" _NET_WM_STATE; }
-    for request in maximized_vert,maximized_horz fullscreen above; do
-        "${xwayland[@]}" wmctrl -i -r "$x_window" -b add,"$request"
-    done
-    poll 20 eval 'state | grep -q _NET_WM_STATE_ABOVE' || fail "mutter took no request"
-    poll 20 eval '! state | grep -Eq "_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)"' ||
-        fail "the window stayed maximised or full screen: $(state)"
-}
-# Closed as mutter's close button and the taskbar close it.
-desktop_close() {
-    "${xwayland[@]}" wmctrl -i -c "$x_window"
-    closed_by="mutter's close"
 }

@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# needs: mutter Xvfb xdotool import convert dbus-run-session
+# needs-python: pyatspi
 # GNOME's compositor, nested on the X screen, with no X server of its own (the program is a Wayland
 # client). It leaves the title bar to the program.
 desktop_start() {
@@ -9,7 +11,6 @@ desktop_start() {
     export WAYLAND_DISPLAY=tumbaris-test-mutter QT_QPA_PLATFORM=wayland
 }
 desktop_output_window() { xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1; exit }'; }
-desktop_title_bar() { program_title_bar; }
 # mutter on its own (without GNOME Shell, which keeps a modal dialog on its window) gives a Wayland
 # client's keys to whichever window is clicked: there the message is closed while it has them.
 desktop_click_keeps_modal=no

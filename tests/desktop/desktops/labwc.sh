@@ -1,0 +1,76 @@
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# needs: labwc grim wlrctl convert dbus-run-session dbus-send
+# needs-python: pyatspi
+# registered where found: labwc
+# labwc, a compositor of the wlroots family, with its defaults (an empty folder of settings),
+# headless on a virtual output of 1280 × 720: no X screen. Its screen is read with grim; its
+# pointer is driven with wlrctl, and its windows through its foreign-toplevel interface, as a
+# taskbar would. It draws the title bars itself, with minimise, maximise and close.
+desktop_x_screen=no
+desktop_start() {
+    XDG_CONFIG_HOME=$TEST_DIR WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        WLR_HEADLESS_OUTPUTS=1 spawn labwc labwc >"$TEST_DIR/labwc.log" 2>&1
+    socket() { ls "$XDG_RUNTIME_DIR" | grep -x 'wayland-[0-9]*' | head -n 1; }
+    poll 20 eval 'test -n "$(socket)"' || fail "labwc did not start"
+    WAYLAND_DISPLAY=$(socket)
+    export WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
+    unset DISPLAY
+    program_env=(WAYLAND_DEBUG=client)
+}
+desktop_input_ready() { :; }
+desktop_screenshot() {
+    shot=$TEST_DIR/screen.png
+    grim "$shot" 2>/dev/null
+}
+# labwc moves its pointer by steps from where it is, so the pointer goes to the screen's top-left
+# corner first. The seat has a pointer only from wlrctl's first one on: a click waits until the
+# program has one too and labwc has told it that the pointer is over its window (a busy program
+# may ask for its pointer only after a quick click is over, and would never hear of the click).
+labwc_point_at() {
+    { wlrctl pointer move -10000 -10000 && wlrctl pointer move "$1" "$2"; } ||
+        fail "wlrctl could not move the pointer"
+    pointer_in() { grep -q 'wl_pointer[@#][0-9]*\.enter(' "$TEST_DIR/stderr.log"; }
+    poll 20 pointer_in || fail "labwc did not bring the pointer into the program's window"
+}
+desktop_click() {
+    labwc_point_at "$1" "$2"
+    wlrctl pointer click left || fail "wlrctl could not click"
+}
+desktop_title_bar() {
+    grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$TEST_DIR/stderr.log" ||
+        fail "labwc did not take the title bar on itself (server-side)"
+}
+# The Help window that opened is the program's active window, and not the main window; labwc
+# closes it (the active window only, which is not the main window, so that closing that instead
+# would end the test).
+desktop_open_help() {
+    atspi "$1" || fail "the $1 window"
+    help_has_keys() {
+        wlrctl toplevel find app_id:org.tumbaris.Tumbaris state:active &&
+            ! wlrctl toplevel find 'title:Тумбарис' state:active
+    }
+    poll 20 help_has_keys || fail "the $1 window does not have the keys: $(wlrctl toplevel list)"
+}
+desktop_close_help() { wlrctl toplevel close app_id:org.tumbaris.Tumbaris state:active; }
+# A click beside the contacts message is not tried here.
+desktop_click_keeps_modal=no
+
+# A taskbar's maximize or fullscreen: the program asks to leave the state, and labwc gives the
+# window its size back.
+desktop_fill_screen() {
+    local size before
+    size=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$TEST_DIR/stderr.log" | head -n 1 | tr -dc '0-9,')
+    configures() { grep -c "xdg_toplevel[@#][0-9]*\.configure(${size/,/, }, " "$TEST_DIR/stderr.log" || true; }
+    before=$(configures)
+    wlrctl toplevel "$1" 'title:Тумбарис' || fail "wlrctl could not $1 the window"
+    asked() { grep -q "xdg_toplevel[@#][0-9]*\.unset_${1/maximize/maximized}()" "$TEST_DIR/stderr.log"; }
+    poll 20 asked "$1" || fail "the program did not decline the $1 request"
+    back() { [ "$(configures)" -gt "$before" ]; }
+    poll 20 back || fail "labwc did not give the window its size ($size) back after $1"
+}
+# Closed as labwc's close button and taskbars close it.
+desktop_close() {
+    wlrctl toplevel close 'title:Тумбарис' || fail "wlrctl could not close the window"
+    closed_by="labwc's close"
+}

@@ -1,0 +1,57 @@
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the rows of desktops/ where the program is an X11 client: its main window found, and
+# the window manager's offers and states read and asked, on the X display that "${x11[@]}" runs a
+# command on (this test's own screen unless the row says otherwise).
+x11=(env)
+program_env=(QT_QPA_PLATFORM=xcb)
+
+# The program's first shown window of that title, or nothing; whether there is one. (mutter 48
+# gives each frame a window of its own, with the same title.)
+x11_visible() {
+    local candidate
+    for candidate in $("${x11[@]}" xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        if "${x11[@]}" xprop -id "$candidate" WM_CLASS 2>/dev/null | grep -q '"tumbaris"'; then
+            echo "$candidate"
+            return
+        fi
+    done
+}
+x11_shown() { [ -n "$(x11_visible "$1")" ]; }
+# The main window (sets x_window).
+x11_main_window() {
+    poll 20 x11_shown '^Тумбарис$' || fail "no X window titled Тумбарис"
+    x_window=$(x11_visible '^Тумбарис$')
+}
+# x11_offers DECLINED: the window manager offers closing, and none of the actions that the extended
+# regular expression DECLINED matches (it may state them a moment after the window shows; what
+# else it offers, such as shading, is its own choice).
+x11_offers() {
+    offers_close() {
+        allowed=$("${x11[@]}" xprop -id "$x_window" _NET_WM_ALLOWED_ACTIONS)
+        [[ "$allowed" == *_NET_WM_ACTION_CLOSE* ]]
+    }
+    poll 10 offers_close || fail "the window manager offers no close: $allowed"
+    ! grep -Eq "$1" <<<"$allowed" || fail "the window manager offers more than it should: $allowed"
+}
+# A taskbar's or a key binding's request, maximize or fullscreen: the window manager handles
+# requests in order, so once a later one (keep above) shows, the request was handled; the window
+# leaves the state again.
+x11_state_request() {
+    local request=maximized_vert,maximized_horz
+    [ "$1" = maximize ] || request=fullscreen
+    state() { "${x11[@]}" xprop -id "$x_window" _NET_WM_STATE; }
+    "${x11[@]}" wmctrl -i -r "$x_window" -b add,"$request"
+    "${x11[@]}" wmctrl -i -r "$x_window" -b add,above
+    poll 10 eval 'state | grep -q _NET_WM_STATE_ABOVE' || fail "the window manager took no $1 request"
+    poll 10 eval '! state | grep -Eq "_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)"' ||
+        fail "the window stayed in the state of $1: $(state)"
+    "${x11[@]}" wmctrl -i -r "$x_window" -b remove,above
+    poll 10 eval '! state | grep -q _NET_WM_STATE_ABOVE' || fail "keep above did not end"
+}
+desktop_fill_screen() { x11_state_request "$1"; }
+# Closed as the window manager's close button and a taskbar close it.
+desktop_close() {
+    "${x11[@]}" wmctrl -i -c "$x_window"
+    closed_by="the window manager's close"
+}
