@@ -60,5 +60,10 @@ void setUpFixedWindow(QWidget* window, Qt::WindowType type, QPoint designedPosit
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
     window->move(designedPosition);
+    declineFillingTheScreen(window);
+}
+
+void declineFillingTheScreen(QWidget* window)
+{
     window->installEventFilter(new StateKeeper(window));
 }

@@ -13,3 +13,7 @@ class QWidget;
 // a script, a compositor's own policy): the window asks at once to leave that state, and the
 // window system gives it back its size and place. Minimising is left to the desktop.
 void setUpFixedWindow(QWidget* window, Qt::WindowType type, QPoint designedPosition);
+
+// The same refusal of maximise and full screen for a window of fixed size whose title bar and place
+// are Qt's own (the standard message box).
+void declineFillingTheScreen(QWidget* window);

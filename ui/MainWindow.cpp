@@ -98,6 +98,7 @@ void MainWindow::showContacts()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
+    declineFillingTheScreen(box); // it has a fixed size too
     box->show();
 }
 

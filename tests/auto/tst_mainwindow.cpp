@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -259,30 +260,42 @@ private slots:
     // the desktop's own business.
     void windowsDeclineMaximisingAndFullScreen_data()
     {
-        QTest::addColumn<bool>("about");
+        QTest::addColumn<QString>("which");
         QTest::addColumn<Qt::WindowState>("state");
         QTest::addColumn<Qt::WindowState>("kept");
-        QTest::newRow("main, maximised") << false << Qt::WindowMaximized << Qt::WindowNoState;
-        QTest::newRow("main, full screen") << false << Qt::WindowFullScreen << Qt::WindowNoState;
-        QTest::newRow("main, minimised") << false << Qt::WindowMinimized << Qt::WindowMinimized;
+        QTest::newRow("main, maximised") << "main" << Qt::WindowMaximized << Qt::WindowNoState;
+        QTest::newRow("main, full screen") << "main" << Qt::WindowFullScreen << Qt::WindowNoState;
+        QTest::newRow("main, minimised") << "main" << Qt::WindowMinimized << Qt::WindowMinimized;
         // A compositor that goes on suggesting the maximised size once the state is left.
         QTest::newRow("main, a larger size alone")
-            << false << Qt::WindowNoState << Qt::WindowNoState;
-        QTest::newRow("About, maximised") << true << Qt::WindowMaximized << Qt::WindowNoState;
-        QTest::newRow("About, full screen") << true << Qt::WindowFullScreen << Qt::WindowNoState;
+            << "main" << Qt::WindowNoState << Qt::WindowNoState;
+        QTest::newRow("About, maximised") << "about" << Qt::WindowMaximized << Qt::WindowNoState;
+        QTest::newRow("About, full screen") << "about" << Qt::WindowFullScreen << Qt::WindowNoState;
+        QTest::newRow("contacts, maximised")
+            << "contacts" << Qt::WindowMaximized << Qt::WindowNoState;
+        QTest::newRow("contacts, full screen")
+            << "contacts" << Qt::WindowFullScreen << Qt::WindowNoState;
     }
     void windowsDeclineMaximisingAndFullScreen()
     {
-        QFETCH(bool, about);
+        QFETCH(QString, which);
         QFETCH(Qt::WindowState, state);
         QFETCH(Qt::WindowState, kept);
         AboutWindow aboutWindow(mainWindow.get());
         QWidget* window = mainWindow.get();
-        if (about) {
+        if (which == QLatin1String("about")) {
             aboutWindow.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&aboutWindow));
             window = &aboutWindow;
+        } else if (which == QLatin1String("contacts")) {
+            mainWindow->findChild<QAction*>(QStringLiteral("contactsAction"))->trigger();
+            window = QApplication::activeModalWidget();
+            QVERIFY(window);
         }
+        const auto closeHelp = qScopeGuard([&] {
+            if (window != mainWindow.get())
+                window->close();
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect designed = window->geometry();
         // As a window system reports it: the new size first, then the state.
         QWindow* handle = window->windowHandle();

@@ -81,7 +81,8 @@ desktop_close() {
     closed_by="the close button"
 }
 # Defined by a row whose desktop minimises and restores a window on request (desktop_minimise,
-# desktop_restore) or takes maximise and full-screen requests (desktop_fill_screen maximize|fullscreen).
+# desktop_restore) or takes maximise and full-screen requests (desktop_fill_screen maximize|fullscreen,
+# and desktop_fill_message the same for the contacts message).
 
 [ -f "$here/desktops/$desktop.sh" ] || fail "no such desktop: $desktop"
 . "$here/desktops/$desktop.sh"
@@ -235,6 +236,12 @@ bar_active() { [ "$(close_ink)" -lt 64 ]; }
 if [ "$own_bar" = yes ]; then
     poll 20 bar_inactive ||
         fail "the main window's title bar stays drawn active under the contacts message$(keep_screen)"
+fi
+# The message has a fixed size too: a maximise and a full screen asked of it leave it as it was.
+if declare -F desktop_fill_message >/dev/null; then
+    for request in maximize fullscreen; do
+        desktop_fill_message "$request"
+    done
 fi
 free_point() {
     desktop_screenshot || return 1

@@ -37,19 +37,34 @@ x11_offers() {
 # A taskbar's or a key binding's request, maximize or fullscreen: the window manager handles
 # requests in order, so once a later one (keep above) shows, the request was handled; the window
 # leaves the state again.
+# x11_state_request REQUEST [WINDOW] (the main window by default).
 x11_state_request() {
-    local request=maximized_vert,maximized_horz
+    local request=maximized_vert,maximized_horz window=${2:-$x_window}
     [ "$1" = maximize ] || request=fullscreen
-    state() { "${x11[@]}" xprop -id "$x_window" _NET_WM_STATE; }
-    "${x11[@]}" wmctrl -i -r "$x_window" -b add,"$request"
-    "${x11[@]}" wmctrl -i -r "$x_window" -b add,above
+    state() { "${x11[@]}" xprop -id "$window" _NET_WM_STATE; }
+    "${x11[@]}" wmctrl -i -r "$window" -b add,"$request"
+    "${x11[@]}" wmctrl -i -r "$window" -b add,above
     poll 10 eval 'state | grep -q _NET_WM_STATE_ABOVE' || fail "the window manager took no $1 request"
     poll 10 eval '! state | grep -Eq "_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)"' ||
         fail "the window stayed in the state of $1: $(state)"
-    "${x11[@]}" wmctrl -i -r "$x_window" -b remove,above
+    "${x11[@]}" wmctrl -i -r "$window" -b remove,above
     poll 10 eval '! state | grep -q _NET_WM_STATE_ABOVE' || fail "keep above did not end"
 }
 desktop_fill_screen() { x11_state_request "$1"; }
+# A window's place and size on the screen, its frame left out: "X Y WIDTH HEIGHT".
+x11_geometry() {
+    "${x11[@]}" xwininfo -id "$1" | awk '/Absolute upper-left [XY]|^ *Width|^ *Height/ { printf "%s ", $NF }'
+}
+# The same requests of the contacts message leave it where and as it was.
+desktop_fill_message() {
+    poll 10 x11_shown '^tumbaris$' || fail "no X window of the contacts message"
+    local message before
+    message=$(x11_visible '^tumbaris$')
+    before=$(x11_geometry "$message")
+    x11_state_request "$1" "$message"
+    same() { [ "$(x11_geometry "$message")" = "$before" ]; }
+    poll 10 same || fail "after $1 the contacts message is at $(x11_geometry "$message"), not $before"
+}
 # Closed as the window manager's close button and a taskbar close it.
 desktop_close() {
     "${x11[@]}" wmctrl -i -c "$x_window"
