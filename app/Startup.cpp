@@ -77,20 +77,45 @@ QString exceptionText(const char* what)
     return utf8.hasError() ? QString::fromLocal8Bit(what) : text;
 }
 
-// Why no window could be shown, in the user's terms: no display named at all, or the one that the
-// platform would have opened.
+// The platforms Qt tries, in order: those that QT_QPA_PLATFORM lists (separated by semicolons),
+// or where it is not set, Wayland where only a Wayland display is named and X11 otherwise.
+QList<QByteArray> platformsTried()
+{
+    QList<QByteArray> tried;
+    for (const QByteArray& platform : qgetenv("QT_QPA_PLATFORM").split(';'))
+        if (!platform.trimmed().isEmpty())
+            tried.append(platform.trimmed());
+    if (tried.isEmpty())
+        tried.append(qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb");
+    return tried;
+}
+
+// What a platform would have shown its window on, in the user's terms.
+QByteArray displayOf(const QByteArray& platform)
+{
+    if (platform.startsWith("wayland")) {
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        return "the Wayland display " + (wayland.isEmpty() ? "wayland-0" : wayland);
+    }
+    if (platform.startsWith("xcb")) {
+        const QByteArray x11 = qgetenv("DISPLAY");
+        return "the X display " + (x11.isEmpty() ? "(none set)" : x11);
+    }
+    return "the display of the platform " + platform;
+}
+
+// Why no window could be shown: no display named at all, or each one that the platforms tried
+// would have opened.
 QByteArray displayProblem()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const QByteArray x11 = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    if (platform.isEmpty() && x11.isEmpty() && wayland.isEmpty())
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return "no display to show a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    if (platform.startsWith("wayland") || (platform.isEmpty() && x11.isEmpty()))
-        return "could not open the Wayland display " + (wayland.isEmpty() ? "wayland-0" : wayland);
-    if (platform.isEmpty() || platform.startsWith("xcb"))
-        return "could not open the X display " + (x11.isEmpty() ? "(none set)" : x11);
-    return "could not open the display of the platform " + platform;
+    QByteArray problem = "could not open ";
+    const QList<QByteArray> tried = platformsTried();
+    for (qsizetype i = 0; i < tried.size(); ++i)
+        problem += (i == 0 ? "" : ", nor ") + displayOf(tried[i]);
+    return problem;
 }
 
 // Says why no window can be shown and how to run the program, and ends it with exit code 1.
@@ -128,20 +153,35 @@ void platformStartHandler(QtMsgType type, const QMessageLogContext& context, con
         if (platformPluginNote.contains(QLatin1String("even though it was found")))
             endForDisplayProblem();
         const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const QString& first = platformPluginNote.isEmpty() ? lines.value(0) : platformPluginNote;
-        std::fprintf(stderr, "tumbaris: %s\n", qUtf8Printable(first));
+        QByteArray listed;
         for (const QString& line : lines)
             if (line.startsWith(QLatin1String("Available platform plugins")))
-                std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-        // No display can help while the variable names a platform that is not here.
-        if (const QByteArray chosen = qgetenv("QT_QPA_PLATFORM"); !chosen.isEmpty())
+                listed = line.toUtf8();
+        // Qt's note on a plugin that is not here, or the word of a plugin that could not start.
+        if (!platformPluginNote.isEmpty())
+            std::fprintf(stderr, "tumbaris: %s\n", qUtf8Printable(platformPluginNote));
+        else if (const QList<QByteArray> tried = platformsTried(); tried.size() == 1)
+            std::fprintf(stderr, "tumbaris: the platform %s could not start: %s\n",
+                         tried.constFirst().constData(), qUtf8Printable(lines.value(0)));
+        else
+            std::fprintf(stderr,
+                         "tumbaris: none of the platforms %s could start (the last one "
+                         "tried said: %s)\n",
+                         tried.join(", ").constData(), qUtf8Printable(lines.value(0)));
+        if (!listed.isEmpty())
+            std::fprintf(stderr, "%s\n", listed.constData());
+        // No display can help while the variable names a platform that cannot start here.
+        if (const QByteArray chosen = qgetenv("QT_QPA_PLATFORM"); !chosen.isEmpty()) {
             std::fprintf(stderr,
                          "The platform was chosen by QT_QPA_PLATFORM=%s: unset it to let Qt "
-                         "choose, or set it to one of the platforms above.\n",
+                         "choose, or set it to ",
                          chosen.constData());
-        else
+            std::fprintf(stderr, listed.isEmpty() ? "another platform.\n"
+                                                  : "one of the platforms above.\n");
+        } else {
             std::fprintf(stderr, "Start it from a desktop session, or on a virtual screen: "
                                  "xvfb-run tumbaris\n");
+        }
         std::_Exit(1);
     }
     if (category == QLatin1String("qt.qpa.plugin"))
