@@ -30,6 +30,30 @@ public:
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
 };
 
+// What the program needs of a screen to draw its windows on it, and why a screen falls short.
+struct ScreenFacts {
+    qreal scale = 1;     // device pixels to a designed pixel
+    qreal textScale = 1; // the screen's text size against the 96 dots per inch the windows are
+                         // designed at
+    int depth = 24;      // bits of colour
+};
+// Where the screen's figures come from, for the message: the variables that set them, or the
+// desktop's own settings.
+struct ScreenFactsSource {
+    QString scale;
+    QString textScale;
+};
+// The largest screen scale at which a window of that width, in designed pixels, still fits the
+// widest screen that graphics hardware draws (16384 pixels).
+qreal largestScaleFor(int widestWindow);
+// Why the windows cannot be drawn on such a screen, or an empty text where they can: Qt's widgets
+// draw nothing whole below 100 %, a window larger than the largest screen cannot be shown or even
+// held in memory, and the pictures need 16 bits of colour.
+QString screenProblem(const ScreenFacts& facts, const ScreenFactsSource& source, int widestWindow);
+// Ends the program with exit code 1 and the reason, before any window shows, where a screen of the
+// application's is one that its windows cannot be drawn on.
+void endUnlessScreensCanBeDrawnOn(int widestWindow);
+
 // An application whose event loop outlives a handler that throws: the error is shown in a
 // message box and the loop goes on.
 class Application : public QApplication {

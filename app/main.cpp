@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     MainWindow mainWindow;
     AboutWindow about(&mainWindow); // a dialog of the main window, for the window system too
     mainWindow.setAboutWindow(&about);
+    endUnlessScreensCanBeDrawnOn(std::max(mainWindow.width(), about.width()));
     mainWindow.show();
     return QApplication::exec();
 }

@@ -5,10 +5,14 @@
 
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -68,6 +72,57 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(::applicationTitle(path), title);
+    }
+
+    // The screens the windows can be drawn on: from 100 % up to the scale at which the About
+    // window (525 designed pixels) still fits a screen 16384 pixels wide, 3120 %; texts from half
+    // the designed size up; 16 bits of colour or more. Where a screen falls short, the reason
+    // names the figure and where it came from.
+    void screenProblem_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("textScale");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QString>("problem"); // a regular expression; empty: none
+        const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+        const qreal inf = std::numeric_limits<qreal>::infinity();
+        const QString scale =
+            u"^cannot draw its windows at a screen scale of %1 \\(QT_SCALE_FACTOR=v\\):.* up to 3120 %\\.$"_s;
+        QTest::newRow("100 %") << 1.0 << 1.0 << 24 << "";
+        QTest::newRow("125 %") << 1.25 << 1.0 << 24 << "";
+        QTest::newRow("3100 %") << 31.0 << 1.0 << 24 << "";
+        QTest::newRow("16 bits") << 1.0 << 1.0 << 16 << "";
+        QTest::newRow("small texts") << 1.0 << 0.5 << 24 << "";
+        QTest::newRow("not a number") << nan << 1.0 << 24 << scale.arg(u"nan"_s);
+        QTest::newRow("infinite") << inf << 1.0 << 24 << scale.arg(u"inf"_s);
+        QTest::newRow("none") << 0.0 << 1.0 << 24 << scale.arg(u"0"_s);
+        QTest::newRow("negative") << -1.0 << 1.0 << 24 << scale.arg(u"-1"_s);
+        QTest::newRow("75 %") << 0.75 << 1.0 << 24 << scale.arg(u"0\\.75"_s);
+        QTest::newRow("99 %") << 0.99 << 1.0 << 24 << scale.arg(u"0\\.99"_s);
+        QTest::newRow("3130 %") << 31.3 << 1.0 << 24 << scale.arg(u"31\\.3"_s);
+        QTest::newRow("10000 %") << 100.0 << 1.0 << 24 << scale.arg(u"100"_s);
+        QTest::newRow("tiny texts")
+            << 1.0 << 0.3 << 24
+            << u"^cannot draw its texts at a text size of 0\\.3 \\(QT_FONT_DPI=t\\)"_s;
+        QTest::newRow("huge texts at 200 %")
+            << 2.0 << 20.0 << 24 << u"^cannot draw its texts at a text size of 20 "_s;
+        QTest::newRow("8 bits") << 1.0 << 1.0 << 8
+                                << u"^cannot draw on a screen of 8 bits of colour: .*16 bits"_s;
+        QTest::newRow("a scale too large beats the colours")
+            << 40.0 << 1.0 << 8 << scale.arg(u"40"_s);
+    }
+    void screenProblem()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(qreal, textScale);
+        QFETCH(int, depth);
+        QFETCH(QString, problem);
+        const QString found = ::screenProblem({scale, textScale, depth},
+                                              {u"QT_SCALE_FACTOR=v"_s, u"QT_FONT_DPI=t"_s}, 525);
+        if (problem.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(QRegularExpression(problem).match(found).hasMatch(), qPrintable(found));
     }
 
     void exceptionInAHandlerIsShownAndTheLoopGoesOn()
