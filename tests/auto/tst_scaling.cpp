@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window at the screen scale given by QT_SCALE_FACTOR (ctest runs it at 1, 1.25, 1.5, 2,
-// 3 and 31, the largest the program starts at): the name box white and whole, a long name cut at its edge, pictures, fonts and boxes scaled
-// together, the die and the frame drawn at the scale (also when it changes under the window), and
-// no key colour smeared into a visible fringe. At a fractional scale the edge of a control may fall
-// inside a device pixel, which smoothing may blend: there the checks keep clear of that pixel.
+// 3 and 31, the largest the program starts at): the name box white and whole, a long name cut at
+// its edge, pictures, fonts and boxes scaled together, the die and the frame drawn at the scale
+// (also when it changes under the window), and no key colour smeared into a visible fringe. At a
+// fractional scale the edge of a control may fall inside a device pixel, which smoothing may
+// blend: there the checks keep clear of that pixel.
 
 #include "Art.h"
 #include "MainWindow.h"
