@@ -139,8 +139,9 @@ QSize PictureBox::sizeHint() const
 void PictureBox::updateShownImage()
 {
     m_shownScale = devicePixelRatioF();
+    m_shownAt = mapTo(window(), QPoint(0, 0));
     if (m_drawing)
-        m_shown = m_drawing->draw(m_shownScale);
+        m_shown = coveringItsDesignedPixels(m_drawing->draw(m_shownScale));
     else
         m_shown = m_source.isEmpty() ? m_pixmap.toImage() : decodedPicture(m_source);
     if (m_transparent && !m_shown.isNull()) {
@@ -156,10 +157,38 @@ void PictureBox::updateShownImage()
     }
 }
 
+// A picture drawn at a fractional scale is a whole number of device pixels, its designed size times
+// the scale, rounded, and it is painted from the device pixel nearest to its designed place. The
+// pieces of the frame meet at designed pixels, which then fall inside device pixels: a piece that
+// ends short of the device pixel where the next one begins would leave a column (or a row) of the
+// window showing between them. There the picture's last column (row) is repeated to reach it.
+QImage PictureBox::coveringItsDesignedPixels(QImage drawn) const
+{
+    const qreal scale = drawn.devicePixelRatio();
+    const QSize designed = (drawn.size().toSizeF() / scale).toSize();
+    const auto reach = [scale](int from, int length) {
+        return qRound((from + length) * scale) - qRound(from * scale);
+    };
+    const QSize covering(std::max(drawn.width(), reach(m_shownAt.x(), designed.width())),
+                         std::max(drawn.height(), reach(m_shownAt.y(), designed.height())));
+    if (covering == drawn.size())
+        return drawn;
+    QImage padded(covering, drawn.format());
+    padded.setDevicePixelRatio(scale);
+    if (drawn.format() == QImage::Format_Indexed8)
+        padded.setColorTable(drawn.colorTable());
+    for (int y = 0; y < covering.height(); ++y) {
+        const int from = std::min(y, drawn.height() - 1);
+        for (int x = 0; x < covering.width(); ++x)
+            padded.setPixel(x, y, drawn.pixel(std::min(x, drawn.width() - 1), from));
+    }
+    return padded;
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     const qreal scale = devicePixelRatioF();
-    if (m_shown.isNull() || m_shownScale != scale)
+    if (m_shown.isNull() || m_shownScale != scale || m_shownAt != mapTo(window(), QPoint(0, 0)))
         updateShownImage();
     if (m_shown.isNull())
         return;

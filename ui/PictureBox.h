@@ -85,6 +85,7 @@ protected:
 
 private:
     void updateShownImage();
+    QImage coveringItsDesignedPixels(QImage drawn) const;
     void beginPress();
     void endPress();
     void abandonPress();
@@ -98,6 +99,7 @@ private:
     QPixmap m_pixmap;       // a picture given as such, when there is no drawing or source
     QImage m_shown;         // the picture as painted: the key colour cut out when transparent
     qreal m_shownScale = 1; // the screen scale it was made for
+    QPoint m_shownAt;       // and the place in its window
     bool m_transparent = false;
     bool m_decorative = false;
     bool m_clickArmed = false;

@@ -17,10 +17,13 @@
 
 #include <QLabel>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 #include <cmath>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -233,6 +236,69 @@ private slots:
         setScreenFactor(1);
         QCOMPARE(mainWindow->devicePixelRatioF(), scale);
         verifyPicturesAt(scale);
+    }
+
+    // The frame is whole at every scale that desktops offer, from 100 % to 300 % in steps of 5 %
+    // (KDE Plasma's steps) and GNOME's thirds: each of its four bands, where its pieces meet at
+    // designed pixels inside device pixels, is the band's art at that scale across, every column
+    // (row) of it one of the art's, with no column of the window showing through between pieces.
+    void frameIsWholeAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("at");
+        for (int percent = 100; percent <= 300; percent += 5)
+            QTest::addRow("%d %%", percent) << percent / 100.0;
+        QTest::addRow("133 %%") << 4 / 3.0;
+        QTest::addRow("167 %%") << 5 / 3.0;
+    }
+    void frameIsWholeAtEveryScale()
+    {
+        QFETCH(qreal, at);
+        const auto restore = qScopeGuard([&] { setScreenFactor(1); });
+        setScreenFactor(at / scale);
+        const qreal dpr = mainWindow->devicePixelRatioF();
+        QVERIFY(std::abs(dpr - at) < 0.001);
+        // The window as its backing store holds it, where the pieces land as on the screen.
+        const QImage window = mainWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint client = mainWindow->centralWidget()->pos();
+        const auto device = [&](int designed) { return qRound(designed * dpr); };
+        struct Band {
+            const char* drawing;
+            Qt::Orientation along;
+            QPoint at; // designed, in the client area: where its first piece starts
+            int to;    // designed, along it: where the corner after its last piece starts
+        };
+        const Band bands[] = {{"frame-top", Qt::Horizontal, {40, 8}, 344},
+                              {"frame-bottom", Qt::Horizontal, {40, 188}, 344},
+                              {"frame-left", Qt::Vertical, {8, 40}, 168},
+                              {"frame-right", Qt::Vertical, {364, 40}, 168}};
+        for (const Band& band : bands) {
+            QImage art = artAt(QLatin1String(band.drawing), dpr);
+            QVERIFY(!art.isNull());
+            const bool across = band.along == Qt::Horizontal;
+            if (!across) // the rows of a vertical band as the columns of a horizontal one
+                art = art.transformed(QTransform(0, 1, 1, 0, 0, 0));
+            const auto line = [](const QImage& image, int x, int y0, int length) {
+                QList<QRgb> pixels;
+                for (int y = y0; y < y0 + length; ++y)
+                    pixels.append(image.pixel(x, y));
+                return pixels;
+            };
+            QSet<QList<QRgb>> artLines;
+            for (int x = 0; x < art.width(); ++x)
+                artLines.insert(line(art, x, 0, art.height()));
+            const QImage shown = across ? window : window.transformed(QTransform(0, 1, 1, 0, 0, 0));
+            const QPoint start = across
+                                     ? client + band.at
+                                     : QPoint(client.y() + band.at.y(), client.x() + band.at.x());
+            const int end = (across ? client.x() : client.y()) + band.to;
+            for (int x = device(start.x()); x < device(end); ++x)
+                QVERIFY2(artLines.contains(line(shown, x, device(start.y()), art.height())),
+                         qPrintable(QStringLiteral("%1 at %2 % has a %3 at %4 that its art has not")
+                                        .arg(QLatin1String(band.drawing))
+                                        .arg(at * 100)
+                                        .arg(across ? u"column"_s : u"row"_s)
+                                        .arg(x)));
+        }
     }
 
     void rollsAndCutsLongNames()
