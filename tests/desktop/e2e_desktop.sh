@@ -58,6 +58,8 @@ desktop_click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
 desktop_press() { xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1; }
 desktop_release() { xdotool mouseup 1; }
 desktop_key() { xdotool key "$1"; }
+# desktop_key_chord MODIFIER KEY: the key pressed while the modifier is held, as a person does it.
+desktop_key_chord() { xdotool keydown "$1" sleep 0.2 key "$2" sleep 0.2 keyup "$1"; }
 desktop_title_bar() { program_title_bar; }
 # The Help windows open from their menu items as a screen reader opens them, and the test waits
 # until the window has the keys; Escape closes them.
@@ -80,8 +82,9 @@ desktop_close() {
     xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
     closed_by="the close button"
 }
-# Defined by a row whose desktop minimises and restores a window on request (desktop_minimise,
-# desktop_restore) or takes maximise and full-screen requests (desktop_fill_screen maximize|fullscreen,
+# Defined by a row whose desktop switches windows by Alt+Tab (desktop_open_other_window, which
+# opens a window of another program, and desktop_main_window_active), whose desktop minimises and
+# restores a window on request (desktop_minimise, desktop_restore) or takes maximise and full-screen requests (desktop_fill_screen maximize|fullscreen,
 # and desktop_fill_message the same for the contacts message).
 
 [ -f "$here/desktops/$desktop.sh" ] || fail "no such desktop: $desktop"
@@ -272,19 +275,25 @@ if [ "$own_bar" = yes ]; then
         fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen)"
 fi
 
+# The die's left bevel, 9 pixels in, halfway down, is light on the raised die and dark on the
+# pressed one.
+read -r die_x die_y _ die_height <<<"$(ui_rect die)"
+die_red() {
+    desktop_screenshot && convert "$shot" -crop \
+        "1x1+$((left + die_x + 9))+$((client_top + die_y + die_height / 2))" \
+        -format '%[fx:round(255*p{0,0}.r)]' info:
+}
+die_raised() { [ "$(die_red)" -gt 200 ]; }
+die_pressed() { [ "$(die_red)" -lt 150 ]; }
+crop_digest() {
+    desktop_screenshot &&
+        convert "$shot" -crop "$(ui_crop "$1" "$left" "$client_top")" +repage -format '%#' info:
+}
+
 if declare -F desktop_minimise >/dev/null; then
     # The die held down while the window is minimised: the release goes nowhere the program hears
     # of. Back on screen, the die is raised again, and the next click goes where it is aimed (on
-    # the gender choice, not on the die: the name stays). The die's left bevel, 9 pixels in,
-    # halfway down, is light on the raised die and dark on the pressed one.
-    read -r die_x die_y _ die_height <<<"$(ui_rect die)"
-    die_red() {
-        desktop_screenshot && convert "$shot" -crop \
-            "1x1+$((left + die_x + 9))+$((client_top + die_y + die_height / 2))" \
-            -format '%[fx:round(255*p{0,0}.r)]' info:
-    }
-    die_raised() { [ "$(die_red)" -gt 200 ]; }
-    die_pressed() { [ "$(die_red)" -lt 150 ]; }
+    # the gender choice, not on the die: the name stays).
     # shellcheck disable=SC2046
     desktop_press $(ui_point die "$left" "$client_top")
     poll 10 die_pressed || fail "the die did not show pressed while held"
@@ -292,10 +301,6 @@ if declare -F desktop_minimise >/dev/null; then
     desktop_release
     desktop_restore
     poll 10 die_raised || fail "the die stayed pressed after the window came back"
-    crop_digest() {
-        desktop_screenshot &&
-            convert "$shot" -crop "$(ui_crop "$1" "$left" "$client_top")" +repage -format '%#' info:
-    }
     name_before=$(crop_digest nameDisplay)
     gender_before=$(crop_digest genderBox)
     # shellcheck disable=SC2046
@@ -303,6 +308,27 @@ if declare -F desktop_minimise >/dev/null; then
     gender_changed() { [ "$(crop_digest genderBox)" != "$gender_before" ]; }
     poll 10 gender_changed || fail "a click on «женское» did not reach it"
     [ "$(crop_digest nameDisplay)" = "$name_before" ] || fail "a click on «женское» rolled a name"
+fi
+
+if declare -F desktop_open_other_window >/dev/null; then
+    # The die held down while Alt+Tab takes the keys to another program's window: the press ends
+    # there, and the release, wherever it goes, rolls nothing. Back by Alt+Tab, the die is raised,
+    # the name as it was, and the next click rolls.
+    desktop_open_other_window
+    alt_tab() { desktop_key_chord alt Tab; }
+    name_before=$(crop_digest nameDisplay)
+    # shellcheck disable=SC2046
+    desktop_press $(ui_point die "$left" "$client_top")
+    poll 10 die_pressed || fail "the die did not show pressed while held"
+    alt_tab
+    poll 10 eval '! desktop_main_window_active' || fail "Alt+Tab left the keys with the main window"
+    desktop_release
+    alt_tab
+    poll 10 desktop_main_window_active || fail "Alt+Tab did not bring the main window back"
+    poll 10 die_raised || fail "the die stayed pressed after Alt+Tab"
+    [ "$(crop_digest nameDisplay)" = "$name_before" ] || fail "the die held through Alt+Tab rolled"
+    # shellcheck disable=SC2046
+    desktop_roll_by_click $(ui_point die "$left" "$client_top")
 fi
 
 if declare -F desktop_fill_screen >/dev/null; then

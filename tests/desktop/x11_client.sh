@@ -70,3 +70,35 @@ desktop_close() {
     "${x11[@]}" wmctrl -i -c "$x_window"
     closed_by="the window manager's close"
 }
+
+# The program stamps each press it handles in _NET_WM_USER_TIME (on the window that its main window
+# names for that, where the window manager asks for one).
+user_time() {
+    local stamped
+    stamped=$("${x11[@]}" xprop -id "$x_window" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*# //p')
+    "${x11[@]}" xprop -id "${stamped:-$x_window}" _NET_WM_USER_TIME
+}
+# desktop_roll_by_click X Y: a click on the die rolls, the name box changes. A roll may give the
+# name already shown (one time in ten thousand): the die is clicked once more only when the first
+# click is known to have reached the program.
+desktop_roll_by_click() {
+    local before stamped
+    before=$(crop_digest nameDisplay)
+    stamped=$(user_time)
+    desktop_click "$1" "$2"
+    changed() { [ "$(crop_digest nameDisplay)" != "$before" ]; }
+    poll 10 changed && return
+    [ "$(user_time)" != "$stamped" ] || fail "the click on the die did not reach the program"
+    desktop_click "$1" "$2"
+    poll 10 changed || fail "two clicks on the die that reached the program rolled no new name"
+}
+
+# Another program's window beside the main window, for Alt+Tab to switch to.
+desktop_open_other_window() {
+    spawn other_program "${x11[@]}" xmessage -geometry +600+450 "другое окно"
+    other_shown() { "${x11[@]}" xdotool search --onlyvisible --class '^xmessage$' >/dev/null 2>&1; }
+    poll 10 other_shown || fail "the other program's window did not show"
+}
+desktop_main_window_active() {
+    [ "$("${x11[@]}" xdotool getactivewindow 2>/dev/null)" = "$x_window" ]
+}

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# needs: Xvfb mutter xdotool xwininfo xprop wmctrl import convert dbus-run-session
+# needs: Xvfb mutter xdotool xwininfo xprop wmctrl xmessage import convert dbus-run-session
 # needs-python: pyatspi
 # GNOME's mutter as the window manager of an X session, on the X screen. It frames the windows
 # itself (a title bar 37 pixels high) and offers no minimising or maximising where the window asks

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# needs: mutter Xwayland Xvfb xdotool xprop wmctrl import convert dbus-run-session
+# needs: mutter Xwayland Xvfb xdotool xprop wmctrl xmessage import convert dbus-run-session
 # needs-python: pyatspi
 # GNOME's compositor, nested, with its Xwayland, and the program as an X11 client of it, as GNOME
 # runs programs that ask for X11. mutter frames X11 windows itself, with what the window manager
@@ -33,11 +33,6 @@ desktop_title_bar() {
 # reached the program would show in _NET_WM_USER_TIME, which the program stamps with the time of
 # each press it handles (on the window that its main window names for that, where the window
 # manager asks for one).
-user_time() {
-    local stamped
-    stamped=$("${x11[@]}" xprop -id "$x_window" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*# //p')
-    "${x11[@]}" xprop -id "${stamped:-$x_window}" _NET_WM_USER_TIME
-}
 desktop_before_click() { user_time_before=$(user_time); }
 desktop_after_click() { :; } # the program is not to get the click at all: see below
 desktop_after_escape() {

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# needs: Xvfb xfwm4 xdotool xwininfo xprop wmctrl import convert dbus-run-session
+# needs: Xvfb xfwm4 xdotool xwininfo xprop wmctrl xmessage import convert dbus-run-session
 # needs-python: pyatspi
 # Xfce's window manager, xfwm4, without its compositor (Xvfb has no GL), on the X screen. It frames
 # the windows itself, offers no minimising or maximising where the window asks for none, and
