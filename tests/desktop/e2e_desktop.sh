@@ -158,6 +158,16 @@ program_title_bar() {
         [ "$more_buttons" -gt 10 ] || fail "Qt's title bar shows no minimise and maximise buttons"
     fi
 }
+# The xdg_toplevel of the window that the program made last (the contacts message while it is open),
+# and how often the program has asked to leave a state there (maximize or fullscreen), from the
+# protocol log of a Wayland client.
+last_toplevel() {
+    grep -o 'get_toplevel(new id xdg_toplevel[@#][0-9]*' "$TEST_DIR/stderr.log" | tail -n 1 |
+        grep -o '[0-9]*$'
+}
+asked_to_leave() {
+    grep -Ec "xdg_toplevel[@#]$2\.unset_${1/maximize/maximized}\(\)" "$TEST_DIR/stderr.log" || true
+}
 # Qt's Wayland plugin prints nothing by design here; anything on standard error but the protocol
 # log, where one is asked for, is news.
 no_news() { expect_silence "$1" '^\[ *[0-9.]*\]'; }

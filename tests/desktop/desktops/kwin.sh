@@ -23,12 +23,13 @@ desktop_start() {
 }
 desktop_output_window() { xwininfo -root -children | awk '/ 1024x768\+/ { print $1; exit }'; }
 
-# kwin_run NAME STATEMENTS: a KWin script that runs the statements for the main window (w), loaded
+# kwin_run NAME STATEMENTS [CAPTION]: a KWin script that runs the statements for the main window (w),
+# or the window of that caption, loaded
 # and started through KWin's scripting interface, as KDE's own tools do (KWin 5 names the
 # script's object by its number, KWin 6 Scripting/Script and its number).
 kwin_run() {
     printf '%s\n' 'const all = workspace.windowList ? workspace.windowList() : workspace.clientList();' \
-        'for (const w of all) {' "    if (w.caption === 'Тумбарис') { $2 }" '}' >"$TEST_DIR/$1.js"
+        'for (const w of all) {' "    if (w.caption === '${3:-Тумбарис}') { $2 }" '}' >"$TEST_DIR/$1.js"
     local id
     id=$(dbus-send --session --print-reply=literal --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript string:"$TEST_DIR/$1.js" string:"tumbaris-$1" |
@@ -73,6 +74,17 @@ desktop_fill_screen() {
     }
     poll 20 declined ||
         fail "the program did not decline KWin's full screen and take its size ($size) back"
+}
+# The contacts message (titled with the program's file name) made full screen: it asks to leave that
+# state. KWin does not maximise it at all, as for the main window.
+desktop_fill_message() {
+    [ "$1" = fullscreen ] || return 0
+    local message before
+    message=$(last_toplevel)
+    before=$(asked_to_leave fullscreen "$message")
+    kwin_run message-fullscreen 'w.fullScreen = true;' tumbaris
+    left() { [ "$(asked_to_leave fullscreen "$message")" -gt "$before" ]; }
+    poll 20 left || fail "the contacts message did not decline KWin's full screen"
 }
 # Closed as KWin's close button and the taskbar close it.
 desktop_close() {

@@ -69,6 +69,16 @@ desktop_fill_screen() {
     back() { [ "$(configures)" -gt "$before" ]; }
     poll 20 back || fail "labwc did not give the window its size ($size) back after $1"
 }
+# The same requests of the contacts message, the active window.
+desktop_fill_message() {
+    local message before
+    message=$(last_toplevel)
+    before=$(asked_to_leave "$1" "$message")
+    wlrctl toplevel "$1" app_id:org.tumbaris.Tumbaris state:active ||
+        fail "wlrctl could not $1 the contacts message"
+    left() { [ "$(asked_to_leave "$1" "$message")" -gt "$before" ]; }
+    poll 20 left "$1" || fail "the contacts message did not decline the $1 request"
+}
 # Closed as labwc's close button and taskbars close it.
 desktop_close() {
     wlrctl toplevel close 'title:Тумбарис' || fail "wlrctl could not close the window"
