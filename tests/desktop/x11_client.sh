@@ -98,6 +98,10 @@ desktop_open_other_window() {
     spawn other_program "${x11[@]}" xmessage -geometry +600+450 "другое окно"
     other_shown() { "${x11[@]}" xdotool search --onlyvisible --class '^xmessage$' >/dev/null 2>&1; }
     poll 10 other_shown || fail "the other program's window did not show"
+    # The window manager may give the new window the keys, and a press on the die then ends as it
+    # should: the main window takes them back before the die is pressed.
+    "${x11[@]}" wmctrl -i -a "$x_window"
+    poll 10 desktop_main_window_active || fail "the main window did not take the keys back"
 }
 desktop_main_window_active() {
     [ "$("${x11[@]}" xdotool getactivewindow 2>/dev/null)" = "$x_window" ]
