@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Startup.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -29,6 +31,10 @@ QString applicationTitle(const QString& executablePath)
 
 void installFontSubstitutes()
 {
+    // Where the system has no fonts of its own (a web browser), the stand-ins travel inside the
+    // program.
+    for (const QString& face : QDir(u":/faces"_s).entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(u":/faces/"_s + face);
     // The window font is a screen face with generous spacing: DejaVu Sans lays the About text
     // out most like it. Arial and Times New Roman have metric-compatible stand-ins.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

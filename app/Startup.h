@@ -10,7 +10,8 @@
 // every letter after the first in lower case ("C:\GAMES\TUMBARIS.EXE" gives "Tumbaris").
 QString applicationTitle(const QString& executablePath);
 
-// Maps the window fonts the forms name onto faces that exist here, where they do not.
+// Maps the window fonts the forms name onto faces that exist here, where they do not, and adds the
+// faces that travel inside the program (the web build).
 void installFontSubstitutes();
 
 // Qt's own Russian texts for standard buttons and dialogs, where they are installed.

@@ -62,7 +62,7 @@ endif()
 # A Debian package build takes them from dpkg-buildflags instead, and turns these off.
 option(TUMBARIS_HARDENING "Build with the hardening flags above (Linux)" ON)
 add_library(tumbaris_hardening INTERFACE)
-if(TUMBARIS_HARDENING AND UNIX AND NOT APPLE)
+if(TUMBARIS_HARDENING AND UNIX AND NOT APPLE AND NOT EMSCRIPTEN)
     target_compile_options(tumbaris_hardening INTERFACE -fstack-protector-strong)
     target_compile_definitions(tumbaris_hardening INTERFACE
                                $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)

@@ -75,6 +75,10 @@ WINDOWS_BUILD_PACKAGES="cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-too
 WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth x11-utils xdotool imagemagick icoutils libxml2-utils
     fonts-liberation $LIBERATION2_PACKAGE fonts-dejavu-core python3-fonttools"
 
+# The browser build (Debian 13 on): Debian's emscripten, the host tools of Debian's Qt, and Qt's
+# source package; its tests run in Debian's Chromium.
+WEB_BUILD_PACKAGES="cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools emscripten"
+
 # apt-get source needs a deb-src entry for the suites the machine installs from.
 ensure_deb_src() {
     if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -x Sources >/dev/null; then
