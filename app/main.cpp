@@ -8,6 +8,10 @@
 #include "wayland/TitleBarActivation.h"
 #endif
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 #include <QDir>
 #include <QLoggingCategory>
 #include <QWindow>
@@ -98,5 +102,11 @@ int main(int argc, char** argv)
     mainWindow.setAboutWindow(&about);
     endUnlessScreensCanBeDrawnOn(std::max(mainWindow.width(), about.width()));
     mainWindow.show();
+#ifdef Q_OS_WASM
+    // In a web page there is no process to end: once its window is closed the program leaves the
+    // page's runtime, and the page says that it has ended.
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app,
+                     [] { emscripten_force_exit(0); });
+#endif
     return QApplication::exec();
 }

@@ -77,7 +77,9 @@ WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth x11-utils xdotool imagemagick icou
 
 # The browser build (Debian 13 on): Debian's emscripten, the host tools of Debian's Qt, and Qt's
 # source package; its tests run in Debian's Chromium.
-WEB_BUILD_PACKAGES="cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools emscripten"
+WEB_BUILD_PACKAGES="cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools emscripten
+    fonts-dejavu-core fonts-liberation"
+WEB_TEST_PACKAGES="chromium python3-websocket python3-pil"
 
 # apt-get source needs a deb-src entry for the suites the machine installs from.
 ensure_deb_src() {

@@ -4,19 +4,20 @@
 # Builds build-web/site: the program as a web page, a folder of static files (the page, its icon,
 # the program's script and WebAssembly, Qt's loader) for any web server, built with Debian's
 # emscripten against a Qt for WebAssembly that tools/web/build-qt.sh builds once per machine from
-# Debian's own source package. Debian 13 and newer.
+# Debian's own source package. Debian 13 and newer. TUMBARIS_WEB_TESTS=ON registers the page's
+# tests in Chromium too (tests/web).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/packages.sh
 # shellcheck disable=SC2086
-ensure_packages $WEB_BUILD_PACKAGES $RUN_PACKAGES
+ensure_packages $WEB_BUILD_PACKAGES
 qt=$(tools/web/build-qt.sh)
 # A build folder made with another Qt for WebAssembly starts afresh.
 if [ "$(cat build-web/.qt-prefix 2>/dev/null)" != "$qt" ]; then
     rm -rf build-web
 fi
 EMSDK=$qt/emsdk "$qt/bin/qt-cmake" -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DBUILD_TESTING=OFF >/dev/null
+    -DBUILD_TESTING="${TUMBARIS_WEB_TESTS:-OFF}" >/dev/null
 echo "$qt" >build-web/.qt-prefix
 EMSDK=$qt/emsdk cmake --build build-web --target tumbaris -j "$(nproc)"
 echo "build-web/site: $(du -sb build-web/site | cut -f1) bytes"
