@@ -173,10 +173,8 @@ QImage PictureBox::coveringItsDesignedPixels(QImage drawn) const
                          std::max(drawn.height(), reach(m_shownAt.y(), designed.height())));
     if (covering == drawn.size())
         return drawn;
-    QImage padded(covering, drawn.format());
+    QImage padded(covering, drawn.format()); // the drawings' formats are 32-bit
     padded.setDevicePixelRatio(scale);
-    if (drawn.format() == QImage::Format_Indexed8)
-        padded.setColorTable(drawn.colorTable());
     for (int y = 0; y < covering.height(); ++y) {
         const int from = std::min(y, drawn.height() - 1);
         for (int x = 0; x < covering.width(); ++x)
