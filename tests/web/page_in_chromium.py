@@ -5,17 +5,20 @@ DevTools protocol, the page served from a local server of the test's own.
 usage: page_in_chromium.py SITE_FOLDER MAIN_WINDOW_UI
 
 The main window shows with an empty white name box; a real click on the die rolls a name; the die
-shows pressed while held and raised once released; the Help menu opens the About window, modal
-(a click on the die rolls nothing under it), and Escape closes it; the contacts message the same;
-closing the main window leaves a page that says the program has ended. No error reaches the
-page's console, and no request leaves the page's origin. Every wait has a deadline and says what
-it waited for."""
+shows pressed while held and raised once released, and that press rolls a new name; the Help menu
+opens the About window, modal (a click on the die rolls nothing under it), and Escape closes it;
+the contacts message the same; closing the main window leaves a page that says the program has
+ended. Loaded again, with Qt's support for screen readers turned on (the page's «Enable Screen
+Reader» button), the die pressed through the browser's accessibility tree rolls a name that the
+tree holds. No error reaches the page's console, and no request leaves the page's origin. Every
+wait has a deadline and says what it waited for."""
 import base64
 import functools
 import http.server
 import io
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -115,6 +118,15 @@ class Browser:
                 pass
         self.socket.settimeout(30)
 
+    def accessible(self):
+        return self.call("Accessibility.getFullAXTree")["nodes"]
+
+    def press_element(self, node):
+        """Presses the page element behind an accessible node, as a screen reader does."""
+        element = self.call("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])
+        self.call("Runtime.callFunctionOn", objectId=element["object"]["objectId"],
+                  functionDeclaration="function() { this.click(); }")
+
     def screenshot(self):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
@@ -180,7 +192,7 @@ def main():
     profile = tempfile.mkdtemp()
     browser = Browser(profile)
     try:
-        for domain in ("Page", "Runtime", "Log", "Network"):
+        for domain in ("Page", "Runtime", "Log", "Network", "DOM", "Accessibility"):
             browser.call(domain + ".enable")
         browser.call("Page.navigate", url=origin + "/")
         browser.wait_event("Page.loadEventFired", 30)
@@ -211,15 +223,25 @@ def main():
                  "a name in the name box after a click on the die")
         print("in Chromium a click on the die rolls a name")
 
-        # Held down, the die shows pressed (its left bevel dark); released, raised.
+        # Held down, the die shows pressed (its left bevel dark); released, raised, with a new
+        # name. A roll may give the name already shown (one time in ten thousand): the die is
+        # pressed once more only then, its press having been seen.
         bevel = (int(at("die", 0, 0)[0]) + 9, int(at("die", 0, 0.5)[1]))
         browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=at("die")[0], y=at("die")[1])
-        browser.mouse("mousePressed", *at("die"))
-        wait_for(lambda: browser.screenshot().getpixel(bevel)[0] < 150, 10,
-                 "the pressed die while the button is held")
-        browser.mouse("mouseReleased", *at("die"))
-        wait_for(lambda: browser.screenshot().getpixel(bevel)[0] > 200, 10,
-                 "the raised die once the button is up")
+        for attempt in (1, 2):
+            name_before = crop(browser.screenshot(), box_of("nameDisplay"))
+            browser.mouse("mousePressed", *at("die"))
+            wait_for(lambda: browser.screenshot().getpixel(bevel)[0] < 150, 10,
+                     "the pressed die while the button is held")
+            browser.mouse("mouseReleased", *at("die"))
+            wait_for(lambda: browser.screenshot().getpixel(bevel)[0] > 200, 10,
+                     "the raised die once the button is up")
+            # A roll shows in the frame that raises the die.
+            if crop(browser.screenshot(), box_of("nameDisplay")) != name_before:
+                break
+            if attempt == 2:
+                fail("two presses on the die that it showed rolled no new name")
+        print("in Chromium the die shows pressed while held, and rolls when released")
 
         # The Help windows: from the menu by the pointer and the keys, modal, closed by Escape.
         # Each is wider than the menu (300 pixels or more), which closes as the window opens.
@@ -252,6 +274,34 @@ def main():
         text = wait_for(lambda: browser.call("Runtime.evaluate", expression=ended)
                         ["result"].get("value"), 20, "the page to say that the program ended")
         print("in Chromium closing the window leaves: %s" % text)
+
+        # Once more from the start, for a screen reader: Qt exposes the windows to the browser's
+        # accessibility tree once the user turns that on. (Qt 6.8.2 then fails to close the
+        # window cleanly, so this visit ends without closing it.)
+        browser.events = [e for e in browser.events if e.get("method") != "Page.loadEventFired"]
+        browser.call("Page.navigate", url=origin + "/")
+        browser.wait_event("Page.loadEventFired", 30)
+        shot, left, top = wait_for(client_area, 60, "the main window in the page again")
+
+        def node(role, text, field="name"):
+            return next((n for n in browser.accessible()
+                         if n.get("role", {}).get("value") == role and
+                         n.get(field, {}).get("value") == text), None)
+
+        browser.press_element(wait_for(lambda: node("button", "Enable Screen Reader"), 10,
+                                       "Qt's «Enable Screen Reader» button in the page"))
+
+        def spoken_name():
+            box = node("textbox", "Имя персонажа", "description")
+            return box and box.get("value", {}).get("value")
+
+        # The die pressed as a screen reader presses it, through its accessible button.
+        browser.press_element(wait_for(lambda: node("button", "Бросить кубик"), 10,
+                                       "the die in the accessibility tree"))
+        rolled = wait_for(spoken_name, 20, "the rolled name in the accessibility tree")
+        if not re.fullmatch(r"[A-Z][A-Za-z']{2,11}", rolled):
+            fail("the accessibility tree has %r for the name" % rolled)
+        print("in Chromium a screen reader finds the rolled name: %s" % rolled)
 
         # The program leaves the page's runtime by emscripten's ExitStatus exception, exit
         # code 0: its end, not an error.
