@@ -158,15 +158,27 @@ program_title_bar() {
         [ "$more_buttons" -gt 10 ] || fail "Qt's title bar shows no minimise and maximise buttons"
     fi
 }
-# The xdg_toplevel of the window that the program made last (the contacts message while it is open),
-# and how often the program has asked to leave a state there (maximize or fullscreen), from the
-# protocol log of a Wayland client.
-last_toplevel() {
-    grep -o 'get_toplevel(new id xdg_toplevel[@#][0-9]*' "$TEST_DIR/stderr.log" | tail -n 1 |
-        grep -o '[0-9]*$'
+# From the protocol log of a Wayland client: the main window's designed size as it asked for it
+# ("WIDTH,HEIGHT": the first window's fixed size), and how often the program has asked to leave a
+# state (maximize or fullscreen) for an xdg_toplevel.
+designed_size() {
+    grep -o 'set_max_size([0-9]*, [0-9]*)' "$TEST_DIR/stderr.log" | head -n 1 | tr -dc '0-9,'
 }
 asked_to_leave() {
     grep -Ec "xdg_toplevel[@#]$2\.unset_${1/maximize/maximized}\(\)" "$TEST_DIR/stderr.log" || true
+}
+# message_declines REQUEST COMMAND...: the command asks the desktop to maximize the contacts message
+# or make it fullscreen, and the program asks to leave that state for the message, the window that
+# it made last.
+message_declines() {
+    local request=$1 message before
+    shift
+    message=$(grep -o 'get_toplevel(new id xdg_toplevel[@#][0-9]*' "$TEST_DIR/stderr.log" |
+        tail -n 1 | grep -o '[0-9]*$')
+    before=$(asked_to_leave "$request" "$message")
+    "$@" || fail "the desktop took no $request request for the contacts message"
+    left() { [ "$(asked_to_leave "$request" "$message")" -gt "$before" ]; }
+    poll 20 left || fail "the contacts message did not decline the $request request"
 }
 # Qt's Wayland plugin prints nothing by design here; anything on standard error but the protocol
 # log, where one is asked for, is news.

@@ -64,7 +64,7 @@ desktop_fill_screen() {
     fi
     kwin_run fullscreen 'w.fullScreen = true;'
     local size
-    size=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$TEST_DIR/stderr.log" | head -n 1 | tr -dc '0-9,')
+    size=$(designed_size)
     declined() {
         awk -v size="configure(${size/,/, }," '
              /xdg_toplevel[@#][0-9]*\.unset_fullscreen\(\)/ { asked = 1 }
@@ -78,13 +78,8 @@ desktop_fill_screen() {
 # The contacts message (titled with the program's file name) made full screen: it asks to leave that
 # state. KWin does not maximise it at all, as for the main window.
 desktop_fill_message() {
-    [ "$1" = fullscreen ] || return 0
-    local message before
-    message=$(last_toplevel)
-    before=$(asked_to_leave fullscreen "$message")
-    kwin_run message-fullscreen 'w.fullScreen = true;' tumbaris
-    left() { [ "$(asked_to_leave fullscreen "$message")" -gt "$before" ]; }
-    poll 20 left || fail "the contacts message did not decline KWin's full screen"
+    [ "$1" = maximize ] ||
+        message_declines fullscreen kwin_run message-fullscreen 'w.fullScreen = true;' tumbaris
 }
 # Closed as KWin's close button and the taskbar close it.
 desktop_close() {

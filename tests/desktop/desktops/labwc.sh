@@ -60,7 +60,7 @@ desktop_click_keeps_modal=no
 # window its size back.
 desktop_fill_screen() {
     local size before
-    size=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$TEST_DIR/stderr.log" | head -n 1 | tr -dc '0-9,')
+    size=$(designed_size)
     configures() { grep -c "xdg_toplevel[@#][0-9]*\.configure(${size/,/, }, " "$TEST_DIR/stderr.log" || true; }
     before=$(configures)
     wlrctl toplevel "$1" 'title:Тумбарис' || fail "wlrctl could not $1 the window"
@@ -71,13 +71,7 @@ desktop_fill_screen() {
 }
 # The same requests of the contacts message, the active window.
 desktop_fill_message() {
-    local message before
-    message=$(last_toplevel)
-    before=$(asked_to_leave "$1" "$message")
-    wlrctl toplevel "$1" app_id:org.tumbaris.Tumbaris state:active ||
-        fail "wlrctl could not $1 the contacts message"
-    left() { [ "$(asked_to_leave "$1" "$message")" -gt "$before" ]; }
-    poll 20 left "$1" || fail "the contacts message did not decline the $1 request"
+    message_declines "$1" wlrctl toplevel "$1" app_id:org.tumbaris.Tumbaris state:active
 }
 # Closed as labwc's close button and taskbars close it.
 desktop_close() {
