@@ -14,10 +14,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck disable=SC2086
 ensure_packages $WEB_BUILD_PACKAGES
 
-source_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
-qt_version="$(sed 's/^[0-9]*://; s/[+-].*//' <<<"$source_version")"
+. "$here/../qt-from-source.sh"
 emscripten_version="$(dpkg-query -W -f='${Version}' emscripten)"
-host_cmake_dir="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 
 # Only what the program uses: Core, Gui and Widgets, the wasm platform (which draws through WebGL),
 # PNG and JPEG, single-threaded (a page needs no cross-origin isolation then).
@@ -29,37 +27,13 @@ qt_options=(
     -no-dbus -no-icu -no-glib
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
-key="$(printf '%s\n' "$source_version" "$emscripten_version" "${qt_options[@]}" "$(cat "$0")" |
-    sha256sum | cut -c1-12)"
-cache="${TUMBARIS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tumbaris}"
-prefix="$cache/qt-$qt_version-wasm-$key"
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix" >&3
-    exit 0
-fi
-
-work="$cache/qt-wasm-build-$key"
-rm -rf "$work" "$prefix"
-mkdir -p "$work" "$prefix"
+qt_cached wasm "$emscripten_version" "${qt_options[@]}" "emsdk in the prefix"
 # Qt's configure takes emscripten from an emsdk folder (EMSDK, its .emscripten naming the
 # emscripten root under upstream/emscripten): a folder of that shape over Debian's emscripten,
 # inside the prefix, since every build with this Qt finds its compiler there.
-emsdk="$prefix/emsdk"
+emsdk="$qt_prefix/emsdk"
 mkdir -p "$emsdk/upstream"
 ln -s /usr/share/emscripten "$emsdk/upstream/emscripten"
 echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
 export EMSDK="$emsdk"
-(
-    cd "$work" &&
-        fetch_source qt6-base-dev . &&
-        dpkg-source -x qt6-base_*.dsc source &&
-        mkdir build &&
-        cd build &&
-        ../source/configure -prefix "$prefix" -platform wasm-emscripten "${qt_options[@]}" \
-            -qt-host-path /usr -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" &&
-        cmake --build . --parallel "$(nproc)" &&
-        cmake --install .
-) || { echo "Building Qt for WebAssembly failed; the log is above." >&2; exit 1; }
-rm -rf "$work"
-touch "$prefix/.complete"
-echo "$prefix" >&3
+qt_build "Qt for WebAssembly" -platform wasm-emscripten "${qt_options[@]}"

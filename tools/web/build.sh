@@ -12,12 +12,8 @@ cd "$(dirname "$0")/../.."
 # shellcheck disable=SC2086
 ensure_packages $WEB_BUILD_PACKAGES
 qt=$(tools/web/build-qt.sh)
-# A build folder made with another Qt for WebAssembly starts afresh.
-if [ "$(cat build-web/.qt-prefix 2>/dev/null)" != "$qt" ]; then
-    rm -rf build-web
-fi
-EMSDK=$qt/emsdk "$qt/bin/qt-cmake" -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DBUILD_TESTING="${TUMBARIS_WEB_TESTS:-OFF}" >/dev/null
-echo "$qt" >build-web/.qt-prefix
+. tools/qt-from-source.sh
+configure_for_qt build-web "$qt" env EMSDK="$qt/emsdk" "$qt/bin/qt-cmake" -S . -B build-web -G Ninja \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${TUMBARIS_WEB_TESTS:-OFF}"
 EMSDK=$qt/emsdk cmake --build build-web --target tumbaris -j "$(nproc)"
 echo "build-web/site: $(du -sb build-web/site | cut -f1) bytes"

@@ -13,14 +13,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck disable=SC2086
 ensure_packages $WINDOWS_BUILD_PACKAGES
 
-# The source is the installed qt6-base's own version: the host tools that the build uses are
-# those of the installed Qt, and the two must be the same release.
-source_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
-qt_version="$(sed 's/^[0-9]*://; s/[+-].*//' <<<"$source_version")"
+. "$here/../qt-from-source.sh"
 mingw_version="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
-host_cmake_dir="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
-[ -f "$host_cmake_dir/Qt6/Qt6Config.cmake" ] ||
-    { echo "No host Qt at $host_cmake_dir (Debian: qt6-base-dev)" >&2; exit 1; }
 
 # Only what the program and its tests use: Core, Gui, Widgets and Test, the windows and offscreen
 # platforms, PNG and JPEG. The bundled image libraries make the result depend on nothing of
@@ -61,36 +55,10 @@ fi
 if qt_at_least 6.5; then
     qt_options+=(-unity-build)
 fi
-key="$(printf '%s\n' "$source_version" "$mingw_version" "${qt_options[@]}" \
-    "$(cat "$here/mingw-w64-x86_64.cmake")" | sha256sum | cut -c1-12)"
-cache="${TUMBARIS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tumbaris}"
-prefix="$cache/qt-$qt_version-mingw-static-$key"
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix" >&3
-    exit 0
-fi
-
-work="$cache/qt-build-$key"
-rm -rf "$work" "$prefix"
-mkdir -p "$work" "$prefix"
+qt_cached mingw-static "$mingw_version" "${qt_options[@]}" "$(cat "$here/mingw-w64-x86_64.cmake")"
 # Qt for Windows keeps the path of the toolchain file it was configured with, for every build
 # that uses it: a copy inside the prefix, not the one in this clone, which may move or go.
-toolchain="$prefix/mingw-w64-x86_64.cmake"
+toolchain="$qt_prefix/mingw-w64-x86_64.cmake"
 cp "$here/mingw-w64-x86_64.cmake" "$toolchain"
-# Every step stops the build where it fails (set -e does not hold inside a command whose failure
-# is handled, as this one's is).
-(
-    cd "$work" &&
-        fetch_source qt6-base-dev . &&
-        dpkg-source -x qt6-base_*.dsc source &&
-        mkdir build &&
-        cd build &&
-        ../source/configure -prefix "$prefix" "${qt_options[@]}" -qt-host-path /usr -- -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-            -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" &&
-        cmake --build . --parallel "$(nproc)" &&
-        cmake --install .
-) || { echo "Building Qt for Windows failed; the log is above." >&2; exit 1; }
-rm -rf "$work"
-touch "$prefix/.complete"
-echo "$prefix" >&3
+qt_cmake_options=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+qt_build "Qt for Windows" "${qt_options[@]}"

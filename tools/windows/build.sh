@@ -10,14 +10,10 @@ cd "$(dirname "$0")/../.."
 # shellcheck disable=SC2086
 ensure_packages $WINDOWS_BUILD_PACKAGES
 qt=$(tools/windows/build-qt.sh)
-# A build folder made with another Qt for Windows (an older one, since replaced) starts afresh.
-if [ "$(cat build-windows/.qt-prefix 2>/dev/null)" != "$qt" ]; then
-    rm -rf build-windows
-fi
+. tools/qt-from-source.sh
 preset=windows
 [ "${TUMBARIS_WINDOWS_TESTS:-OFF}" = ON ] && preset=windows-tests
-TUMBARIS_QT_WINDOWS=$qt cmake --preset "$preset" >/dev/null
-echo "$qt" >build-windows/.qt-prefix
+configure_for_qt build-windows "$qt" env TUMBARIS_QT_WINDOWS="$qt" cmake --preset "$preset"
 if [ "${TUMBARIS_WINDOWS_TESTS:-OFF}" = ON ]; then
     cmake --build build-windows -j "$(nproc)"
 else
