@@ -225,15 +225,11 @@ PlatformStartGuard::~PlatformStartGuard()
     }
 }
 
-qreal largestScaleFor(int widestWindow)
-{
-    constexpr int kLargestScreen = 16384;
-    return widestWindow > 0 ? qreal(kLargestScreen) / widestWindow : 1;
-}
-
 QString screenProblem(const ScreenFacts& facts, const ScreenFactsSource& source, int widestWindow)
 {
-    const qreal largest = largestScaleFor(widestWindow);
+    // The largest scale at which the widest window still fits the widest screen.
+    constexpr int kWidestScreen = 16384;
+    const qreal largest = widestWindow > 0 ? qreal(kWidestScreen) / widestWindow : 1;
     const auto percent = [](qreal scale) {
         return QString::number(std::floor(scale * 100), 'f', 0) + u" %"_s;
     };

@@ -44,12 +44,10 @@ struct ScreenFactsSource {
     QString scale;
     QString textScale;
 };
-// The largest screen scale at which a window of that width, in designed pixels, still fits the
-// widest screen that graphics hardware draws (16384 pixels).
-qreal largestScaleFor(int widestWindow);
 // Why the windows cannot be drawn on such a screen, or an empty text where they can: Qt's widgets
-// draw nothing whole below 100 %, a window larger than the largest screen cannot be shown or even
-// held in memory, and the pictures need 16 bits of colour.
+// draw nothing whole below 100 %, a window wider than the widest screen that graphics hardware
+// draws (16384 pixels) cannot be shown or even held in memory, and the pictures need 16 bits of
+// colour. widestWindow is in designed pixels.
 QString screenProblem(const ScreenFacts& facts, const ScreenFactsSource& source, int widestWindow);
 // Ends the program with exit code 1 and the reason, before any window shows, where a screen of the
 // application's is one that its windows cannot be drawn on.
