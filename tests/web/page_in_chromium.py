@@ -51,7 +51,8 @@ def wait_for(check, seconds, what):
 
 
 def designed_rects(ui_file):
-    """Each control's place in the client area (the central widget), from the window's .ui."""
+    """Each control's place in the client area (the central widget), and the window's own on
+    the screen, from the window's .ui."""
     rects = {}
 
     def walk(widget, x0, y0):
@@ -65,7 +66,10 @@ def designed_rects(ui_file):
                                             int(rect.findtext("height")))
             walk(child, x, y)
 
-    central = ElementTree.parse(ui_file).getroot().find(".//widget[@name='clientArea']")
+    window = ElementTree.parse(ui_file).getroot().find("widget")
+    place = window.find("property[@name='geometry']/rect")
+    rects["window"] = tuple(int(place.findtext(v)) for v in ("x", "y", "width", "height"))
+    central = window.find(".//widget[@name='clientArea']")
     size = central.find("property[@name='minimumSize']/size")
     rects["clientArea"] = (0, 0, int(size.findtext("width")), int(size.findtext("height")))
     walk(central, 0, 0)
@@ -197,12 +201,16 @@ def main():
         browser.call("Page.navigate", url=origin + "/")
         browser.wait_event("Page.loadEventFired", 30)
 
+        # The client area: the silver block, once the window stands at its designed place (Qt
+        # may show it elsewhere first and then move it there), below its menu bar.
         def client_area():
             shot = browser.screenshot()
             box = silver_box(shot)
             if not wide(box, client_width) or box[3] - box[1] < client_height:
                 return None
-            return shot, box[2] - client_width, box[3] - client_height
+            left, top = box[2] - client_width, box[3] - client_height
+            x, y = rects["window"][:2]
+            return (shot, left, top) if left == x and top > y else None
 
         shot, left, top = wait_for(client_area, 60, "the main window in the page")
 
