@@ -223,6 +223,7 @@ window_edges
 desktop_click $(ui_point die "$left" "$client_top")
 poll 20 name_on_screenshot ||
     fail "a click on the die put no name into the name box$(keep_screen)"
+checked=("the window as designed" "its title bar" "a roll by a click")
 
 # Four points of the frame, near the corners of the area below the menu bar, as they look with no
 # other window about. The desktop places the contacts message where it likes; it cannot cover the
@@ -244,6 +245,7 @@ for _ in 1 2; do
     desktop_close_help about
     atspi about-closed || fail "the About window did not close"
 done
+checked+=("the About window closed and shown again")
 
 # The contacts message is a dialog of the main window: a click on the main window beside it
 # leaves it above and with the keys, so that Escape still closes it. The click goes to a point of
@@ -267,6 +269,7 @@ if declare -F desktop_fill_message >/dev/null; then
     for request in maximize fullscreen; do
         desktop_fill_message "$request"
     done
+    checked+=("the contacts message's maximise and full screen declined")
 fi
 free_point() {
     desktop_screenshot || return 1
@@ -296,6 +299,7 @@ if [ "$own_bar" = yes ]; then
     poll 20 bar_active ||
         fail "the main window's title bar stays grey once the contacts message is gone$(keep_screen)"
 fi
+checked+=("the contacts message kept above the main window")
 
 # The die's left bevel, 9 pixels in, halfway down, is light on the raised die and dark on the
 # pressed one.
@@ -330,6 +334,7 @@ if declare -F desktop_minimise >/dev/null; then
     gender_changed() { [ "$(crop_digest genderBox)" != "$gender_before" ]; }
     poll 10 gender_changed || fail "a click on «женское» did not reach it"
     [ "$(crop_digest nameDisplay)" = "$name_before" ] || fail "a click on «женское» rolled a name"
+    checked+=("the held die raised after a minimise")
 fi
 
 if declare -F desktop_open_other_window >/dev/null; then
@@ -351,6 +356,7 @@ if declare -F desktop_open_other_window >/dev/null; then
     [ "$(crop_digest nameDisplay)" = "$name_before" ] || fail "the die held through Alt+Tab rolled"
     # shellcheck disable=SC2046
     desktop_roll_by_click $(ui_point die "$left" "$client_top")
+    checked+=("the die held through Alt+Tab rolling nothing")
 fi
 
 if declare -F desktop_fill_screen >/dev/null; then
@@ -365,12 +371,11 @@ if declare -F desktop_fill_screen >/dev/null; then
             fail "after $request the window is ${w}x$h+$x+$y, title bar at $top, not as before" \
                 "($before)$(keep_screen)"
     done
+    checked+=("maximise and full screen declined")
 fi
 desktop_close
 expect_exit "$app" 20 "$closed_by"
 no_news "$TEST_DIR/stderr.log"
-echo "on $desktop: the window as designed, its title bar, a roll by a click, the About window" \
-    "closed and shown again, the contacts message kept above the main window," \
-    "$(declare -F desktop_minimise >/dev/null && echo 'the held die raised after a minimise, ')" \
-    "$(declare -F desktop_fill_screen >/dev/null && echo 'maximise and full screen declined, ')" \
-    "$closed_by ending the program with 0"
+checked+=("$closed_by ending the program with 0")
+summary=$(printf '%s, ' "${checked[@]}")
+echo "on $desktop: ${summary%, }"
