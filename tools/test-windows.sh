@@ -25,8 +25,16 @@ setup=$(cat tests/windows/wine-windows.reg tests/windows/wine-faces.py | sha256s
 if [ "$(cat "$WINEPREFIX/.tumbaris" 2>/dev/null)" != "$setup" ]; then
     wineserver -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1
-    wine regedit /S "$(winepath -w tests/windows/wine-windows.reg)"
+    # wineboot may return before the prefix is filled in; the wineserver ends when it is. What it
+    # said is shown only when the prefix came out without the programs the set-up runs next.
+    wineboot -i >build-windows/wineboot.log 2>&1 || true
+    wineserver -w
+    if [ ! -f "$WINEPREFIX/drive_c/windows/regedit.exe" ]; then
+        echo "FAIL: wineboot did not make the Wine prefix $WINEPREFIX; it said:" >&2
+        cat build-windows/wineboot.log >&2
+        exit 1
+    fi
+    wine 'C:\windows\regedit.exe' /S "$(winepath -w tests/windows/wine-windows.reg)"
     /usr/bin/python3 tests/windows/wine-faces.py /usr/share/fonts/truetype/liberation \
         "$WINEPREFIX/drive_c/windows/Fonts"
     wineserver -w
