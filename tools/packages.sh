@@ -76,10 +76,11 @@ WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth x11-utils xdotool imagemagick icou
     fonts-liberation $LIBERATION2_PACKAGE fonts-dejavu-core python3-fonttools"
 
 # The browser build (Debian 13 on): Debian's emscripten, the host tools of Debian's Qt, and Qt's
-# source package; its tests run in Debian's Chromium.
+# source package; its tests run in Debian's Chromium, and the Linux program beside it on a virtual
+# X screen.
 WEB_BUILD_PACKAGES="cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools emscripten
     fonts-dejavu-core fonts-liberation"
-WEB_TEST_PACKAGES="chromium python3-websocket python3-pil"
+WEB_TEST_PACKAGES="chromium python3-websocket python3-pil xvfb xauth x11-utils xdotool imagemagick"
 
 # apt-get source needs a deb-src entry for the suites the machine installs from.
 ensure_deb_src() {

@@ -2,20 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a web page in a real browser: Debian's Chromium, headless, driven through its
 DevTools protocol, the page served from a local server of the test's own.
-usage: page_in_chromium.py SITE_FOLDER MAIN_WINDOW_UI
+usage: page_in_chromium.py SITE_FOLDER MAIN_WINDOW_UI [LINUX_START LINUX_ROLLED]
 
-The main window shows with an empty white name box; a real click on the die rolls a name; the die
-shows pressed while held and raised once released, and that press rolls a new name; the Help menu
-opens the About window, modal (a click on the die rolls nothing under it), and Escape closes it;
-the contacts message the same; closing the main window leaves a page that says the program has
-ended. Loaded again, with Qt's support for screen readers turned on (the page's «Enable Screen
-Reader» button), the die pressed through the browser's accessibility tree rolls a name that the
-tree holds. No error reaches the page's console, and no request leaves the page's origin. Every
-wait has a deadline and says what it waited for."""
-import base64
-import functools
-import http.server
-import io
+The main window shows with an empty white name box; given grabs of the Linux program's client
+area (tests/web/linux_window_grabs.sh), the page's is the same where the two builds must agree,
+at start and with a rolled name (tests/lib/matches_linux.py); a real click on the die rolls a
+name; the die shows pressed while held and raised once released, and that press rolls a new name;
+the Help menu opens the About window, modal (a click on the die rolls nothing under it), and
+Escape closes it; the contacts message the same; closing the main window leaves a page that says
+the program has ended. Loaded again, with Qt's support for screen readers turned on (the page's
+«Enable Screen Reader» button), the die pressed through the browser's accessibility tree rolls a
+name that the tree holds. No error reaches the page's console, and no request leaves the page's
+origin. Every wait has a deadline and says what it waited for."""
 import json
 import os
 import re
@@ -23,142 +21,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
-import urllib.request
-import xml.etree.ElementTree as ElementTree
 
-import websocket
-from PIL import Image, ImageChops
+from PIL import ImageChops
 
-SILVER = (192, 192, 192)
-
-
-def fail(message):
-    sys.exit("FAIL: " + message)
-
-
-def wait_for(check, seconds, what):
-    """Tries the check every tenth of a second until it gives a true value or the time is out."""
-    deadline = time.monotonic() + seconds
-    while True:
-        value = check()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            fail("waited %d s for %s" % (seconds, what))
-        time.sleep(0.1)
-
-
-def designed_rects(ui_file):
-    """Each control's place in the client area (the central widget), and the window's own on
-    the screen, from the window's .ui."""
-    rects = {}
-
-    def walk(widget, x0, y0):
-        for child in widget.findall("widget"):
-            rect = child.find("property[@name='geometry']/rect")
-            x, y = x0, y0
-            if rect is not None:
-                x += int(rect.findtext("x"))
-                y += int(rect.findtext("y"))
-                rects[child.get("name")] = (x, y, int(rect.findtext("width")),
-                                            int(rect.findtext("height")))
-            walk(child, x, y)
-
-    window = ElementTree.parse(ui_file).getroot().find("widget")
-    place = window.find("property[@name='geometry']/rect")
-    rects["window"] = tuple(int(place.findtext(v)) for v in ("x", "y", "width", "height"))
-    central = window.find(".//widget[@name='clientArea']")
-    size = central.find("property[@name='minimumSize']/size")
-    rects["clientArea"] = (0, 0, int(size.findtext("width")), int(size.findtext("height")))
-    walk(central, 0, 0)
-    return rects
-
-
-class Browser:
-    """A headless Chromium of the test's own and one page of it, spoken to over DevTools."""
-
-    def __init__(self, profile):
-        command = [shutil.which("chromium") or "chromium", "--headless", "--disable-gpu",
-                   "--enable-unsafe-swiftshader", "--no-first-run",
-                   "--disable-background-networking", "--disable-component-update",
-                   "--disable-sync", "--user-data-dir=" + profile, "--window-size=1024,768",
-                   "--remote-debugging-port=0", "about:blank"]
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            command.insert(1, "--no-sandbox")  # Chromium refuses to start as root without it
-        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        port_file = os.path.join(profile, "DevToolsActivePort")
-        port = wait_for(lambda: os.path.exists(port_file) and open(port_file).readline().strip(),
-                        30, "Chromium's DevTools port")
-        pages = json.load(urllib.request.urlopen("http://127.0.0.1:%s/json/list" % port))
-        page = next(p for p in pages if p["type"] == "page")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=30)
-        self.next_id = 0
-        self.events = []
-
-    def call(self, method, **params):
-        self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    fail("%s: %s" % (method, message["error"]))
-                return message.get("result", {})
-            self.events.append(message)
-
-    def wait_event(self, method, seconds):
-        """Reads the browser's events until one of that kind comes, or the time is out."""
-        deadline = time.monotonic() + seconds
-        while not any(e.get("method") == method for e in self.events):
-            if time.monotonic() > deadline:
-                fail("waited %d s for the browser's %s" % (seconds, method))
-            self.socket.settimeout(max(0.1, deadline - time.monotonic()))
-            try:
-                self.events.append(json.loads(self.socket.recv()))
-            except websocket.WebSocketTimeoutException:
-                pass
-        self.socket.settimeout(30)
-
-    def accessible(self):
-        return self.call("Accessibility.getFullAXTree")["nodes"]
-
-    def press_element(self, node):
-        """Presses the page element behind an accessible node, as a screen reader does."""
-        element = self.call("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])
-        self.call("Runtime.callFunctionOn", objectId=element["object"]["objectId"],
-                  functionDeclaration="function() { this.click(); }")
-
-    def screenshot(self):
-        data = self.call("Page.captureScreenshot", format="png")["data"]
-        return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
-
-    def mouse(self, kind, x, y):
-        self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
-                  buttons=1 if kind == "mousePressed" else 0, clickCount=1)
-
-    def click(self, x, y):
-        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
-        self.mouse("mousePressed", x, y)
-        self.mouse("mouseReleased", x, y)
-
-    def key(self, name, code):
-        for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
-                      windowsVirtualKeyCode=code)
-
-    def close(self):
-        self.process.kill()
-        self.process.wait()
-
-
-def silver_box(image):
-    """The bounding box of the silver pixels: the client area's."""
-    silver = Image.new("RGB", image.size, SILVER)
-    return ImageChops.difference(image, silver).convert("L").point(
-        lambda v: 255 if v == 0 else 0).getbbox()
+from chromium import (chromium, crop, designed_rects, fail, page_server, settled,
+                      silver_box, wait_for)
 
 
 def changed_box(image, before):
@@ -170,32 +38,37 @@ def wide(box, width):
     return box is not None and box[2] - box[0] >= width
 
 
-def crop(image, rect):
-    x, y, w, h = rect
-    return image.crop((x, y, x + w, y + h))
-
-
 def dark_pixels(image, rect):
     return sum(1 for p in crop(image, rect).getdata() if sum(p) < 3 * 128)
 
 
+def matches_linux(linux_grabs, page_grabs, ui_file):
+    """The page's client area against the Linux program's (tests/lib/matches_linux.py); the
+    grabs of both are kept as evidence when they differ."""
+    comparer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib",
+                            "matches_linux.py")
+    with tempfile.TemporaryDirectory() as folder:
+        paths = [os.path.join(folder, name) for name in ("page-start.ppm", "page-rolled.ppm")]
+        for image, path in zip(page_grabs, paths):
+            image.save(path, "PPM")
+        if subprocess.call(["/usr/bin/python3", comparer, "web", ui_file, *linux_grabs,
+                            *paths]) == 0:
+            return
+        evidence = os.environ.get("TUMBARIS_EVIDENCE", "evidence")
+        os.makedirs(evidence, exist_ok=True)
+        for path in [*linux_grabs, *paths]:
+            shutil.copy(path, evidence)
+        fail("the page's window differs from the Linux program's (the grabs are in %s)"
+             % evidence)
+
+
 def main():
     site, ui_file = sys.argv[1], sys.argv[2]
+    linux_grabs = sys.argv[3:5]
     rects = designed_rects(ui_file)
     client_width, client_height = rects["clientArea"][2:]
 
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *args):
-            pass
-
-    handler = functools.partial(Quiet, directory=site)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    origin = "http://127.0.0.1:%d" % server.server_address[1]
-
-    profile = tempfile.mkdtemp()
-    browser = Browser(profile)
-    try:
+    with page_server(site) as origin, chromium() as browser:
         for domain in ("Page", "Runtime", "Log", "Network", "DOM", "Accessibility"):
             browser.call(domain + ".enable")
         browser.call("Page.navigate", url=origin + "/")
@@ -224,12 +97,18 @@ def main():
 
         if dark_pixels(shot, box_of("nameDisplay")):
             fail("the name box is not empty at start")
+        client = (left, top, client_width, client_height)
+        page_grabs = [settled(browser, client, 10, "the window to stop changing at start")]
 
         # A real click on the die rolls a name.
         browser.click(*at("die"))
         wait_for(lambda: dark_pixels(browser.screenshot(), box_of("nameDisplay")) > 40, 20,
                  "a name in the name box after a click on the die")
         print("in Chromium a click on the die rolls a name")
+        if linux_grabs:
+            page_grabs.append(settled(browser, client, 10, "the window to stop changing"))
+            matches_linux(linux_grabs, page_grabs, ui_file)
+            print("the page draws the pictures and the bold texts as the Linux program does")
 
         # Held down, the die shows pressed (its left bevel dark); released, raised, with a new
         # name. A roll may give the name already shown (one time in ten thousand): the die is
@@ -335,10 +214,6 @@ def main():
         if foreign:
             fail("requests that left the origin: %s" % foreign)
         print("no console error, and all %d requests stayed on the page's origin" % len(requests))
-    finally:
-        browser.close()
-        server.shutdown()
-        shutil.rmtree(profile, ignore_errors=True)
 
 
 main()

@@ -1,17 +1,19 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Compares two grabs of the main window's client area (below the menu bar), one from the Linux
-program and one from the Windows program, where the two must agree: every picture pixel for
-pixel, and every bold text as bold. Regions come from the window's .ui description.
+"""Compares grabs of the main window's client area (below the menu bar) from the Linux program
+with grabs from another build of it (the Windows program, the web page), where the two must
+agree: every picture pixel for pixel, and every bold text as bold. Regions come from the window's
+.ui description.
 
 A bold face draws the stems of 12 and 13 px letters two pixels wide and those of the 37 px name
 four or five; a regular face of the same size draws most of them one and three pixels wide. So a text's
 weight is the share of its strokes (runs of at least half-covered pixels along a row) that are at
 least that wide; the two programs may differ by hinting, but not by a face.
 
-usage: wine_matches_linux.py MAIN_WINDOW_UI LINUX_START LINUX_ROLLED WINE_START WINE_ROLLED
-(the grabs as binary PPM files: at start, and with a rolled name)"""
+usage: matches_linux.py OTHER MAIN_WINDOW_UI LINUX_START LINUX_ROLLED OTHER_START OTHER_ROLLED
+(OTHER names the other build in what is printed; the grabs as binary PPM files: at start, and
+with a rolled name)"""
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -110,10 +112,10 @@ def bold_texts(root):
 
 
 def main():
-    ui_path, linux_start, linux_rolled, wine_start, wine_rolled = sys.argv[1:6]
+    other, ui_path, linux_start, linux_rolled, other_start, other_rolled = sys.argv[1:7]
     grabs = {
         "Linux": (read_ppm(linux_start), read_ppm(linux_rolled)),
-        "Windows": (read_ppm(wine_start), read_ppm(wine_rolled)),
+        other: (read_ppm(other_start), read_ppm(other_rolled)),
     }
     root = ElementTree.parse(ui_path).getroot()
     places = layout(root)
@@ -132,7 +134,7 @@ def main():
                 if any(ox <= x < ox + ow and oy <= y < oy + oh for ox, oy, ow, oh in others):
                     continue
                 compared += 1
-                differing += grabs["Linux"][0][y][x] != grabs["Windows"][0][y][x]
+                differing += grabs["Linux"][0][y][x] != grabs[other][0][y][x]
         if differing:
             faults.append(f"{name}: {differing} of {compared} pixels differ")
 
@@ -154,8 +156,8 @@ def main():
         for build, share in shares.items():
             if share < FLOOR:
                 faults.append(f"{name}: the {build} program draws it in a regular face")
-        if shares["Windows"] < AGREEMENT * shares["Linux"]:
-            faults.append(f"{name}: the Windows program draws it much lighter than Linux")
+        if shares[other] < AGREEMENT * shares["Linux"]:
+            faults.append(f"{name}: the {other} program draws it much lighter than Linux")
 
     # At start the focus is on a radio button, but no focus frame shows until the keyboard is
     # used (Windows' default; Qt's Fusion style on Linux never draws one there). The frame is

@@ -1,0 +1,200 @@
+# SPDX-FileCopyrightText: 2026 Тумбарис developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the page's tests share: Debian's Chromium, headless, spoken to over its DevTools
+protocol; a local server of the test's own for the page; the window's layout from its .ui; waits
+with deadlines that say what they waited for; and reading screenshots."""
+import base64
+import contextlib
+import functools
+import http.server
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+import xml.etree.ElementTree as ElementTree
+
+import websocket
+from PIL import Image, ImageChops
+
+SILVER = (192, 192, 192)
+
+
+def fail(message):
+    sys.exit("FAIL: " + message)
+
+
+def wait_for(check, seconds, what):
+    """Tries the check every tenth of a second until it gives a true value or the time is out."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail("waited %d s for %s" % (seconds, what))
+        time.sleep(0.1)
+
+
+def designed_rects(ui_file):
+    """Each control's place in the client area (the central widget), and the window's own on
+    the screen, from the window's .ui."""
+    rects = {}
+
+    def walk(widget, x0, y0):
+        for child in widget.findall("widget"):
+            rect = child.find("property[@name='geometry']/rect")
+            x, y = x0, y0
+            if rect is not None:
+                x += int(rect.findtext("x"))
+                y += int(rect.findtext("y"))
+                rects[child.get("name")] = (x, y, int(rect.findtext("width")),
+                                            int(rect.findtext("height")))
+            walk(child, x, y)
+
+    window = ElementTree.parse(ui_file).getroot().find("widget")
+    place = window.find("property[@name='geometry']/rect")
+    rects["window"] = tuple(int(place.findtext(v)) for v in ("x", "y", "width", "height"))
+    central = window.find(".//widget[@name='clientArea']")
+    size = central.find("property[@name='minimumSize']/size")
+    rects["clientArea"] = (0, 0, int(size.findtext("width")), int(size.findtext("height")))
+    walk(central, 0, 0)
+    return rects
+
+
+class Browser:
+    """A headless Chromium of the test's own and one page of it, spoken to over DevTools."""
+
+    def __init__(self, profile):
+        command = [shutil.which("chromium") or "chromium", "--headless", "--disable-gpu",
+                   "--enable-unsafe-swiftshader", "--no-first-run",
+                   "--disable-background-networking", "--disable-component-update",
+                   "--disable-sync", "--user-data-dir=" + profile, "--window-size=1024,768",
+                   "--remote-debugging-port=0", "about:blank"]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            command.insert(1, "--no-sandbox")  # Chromium refuses to start as root without it
+        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        port_file = os.path.join(profile, "DevToolsActivePort")
+        port = wait_for(lambda: os.path.exists(port_file) and open(port_file).readline().strip(),
+                        30, "Chromium's DevTools port")
+        pages = json.load(urllib.request.urlopen("http://127.0.0.1:%s/json/list" % port))
+        page = next(p for p in pages if p["type"] == "page")
+        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=30)
+        self.next_id = 0
+        self.events = []
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    fail("%s: %s" % (method, message["error"]))
+                return message.get("result", {})
+            self.events.append(message)
+
+    def wait_event(self, method, seconds):
+        """Reads the browser's events until one of that kind comes, or the time is out."""
+        deadline = time.monotonic() + seconds
+        while not any(e.get("method") == method for e in self.events):
+            if time.monotonic() > deadline:
+                fail("waited %d s for the browser's %s" % (seconds, method))
+            self.socket.settimeout(max(0.1, deadline - time.monotonic()))
+            try:
+                self.events.append(json.loads(self.socket.recv()))
+            except websocket.WebSocketTimeoutException:
+                pass
+        self.socket.settimeout(30)
+
+    def accessible(self):
+        return self.call("Accessibility.getFullAXTree")["nodes"]
+
+    def press_element(self, node):
+        """Presses the page element behind an accessible node, as a screen reader does."""
+        element = self.call("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])
+        self.call("Runtime.callFunctionOn", objectId=element["object"]["objectId"],
+                  functionDeclaration="function() { this.click(); }")
+
+    def screenshot(self):
+        data = self.call("Page.captureScreenshot", format="png")["data"]
+        return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
+
+    def mouse(self, kind, x, y):
+        self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                  buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+
+    def click(self, x, y):
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.mouse("mousePressed", x, y)
+        self.mouse("mouseReleased", x, y)
+
+    def key(self, name, code):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                      windowsVirtualKeyCode=code)
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+
+
+@contextlib.contextmanager
+def page_server(site):
+    """Serves the folder on a port of its own on this machine; gives the page's origin."""
+
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(Quiet, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        yield "http://127.0.0.1:%d" % server.server_address[1]
+    finally:
+        server.shutdown()
+
+
+@contextlib.contextmanager
+def chromium():
+    """A headless Chromium with a profile of its own, gone afterwards."""
+    profile = tempfile.mkdtemp()
+    browser = Browser(profile)
+    try:
+        yield browser
+    finally:
+        browser.close()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def silver_box(image):
+    """The bounding box of the silver pixels: the client area's."""
+    silver = Image.new("RGB", image.size, SILVER)
+    return ImageChops.difference(image, silver).convert("L").point(
+        lambda v: 255 if v == 0 else 0).getbbox()
+
+
+def crop(image, rect):
+    x, y, w, h = rect
+    return image.crop((x, y, x + w, y + h))
+
+
+def settled(browser, rect, seconds, what):
+    """A part of the page once two screenshots in a row show it the same."""
+    last = [None]
+
+    def same():
+        now = crop(browser.screenshot(), rect)
+        if now == last[0]:
+            return now
+        last[0] = now
+        return None
+
+    return wait_for(same, seconds, what)
