@@ -11,7 +11,7 @@ program=$(realpath "$1")
 drawart=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 . "$here/../lib/testlib.sh"
-. "$here/scaled_art.sh"
+. "$here/../lib/scaled_art.sh"
 test_begin "$0" "$@"
 
 start_xvfb 1600x1000x24

@@ -5,8 +5,8 @@
 # the program's script and WebAssembly, Qt's loader) for any web server, built with Debian's
 # emscripten against a Qt for WebAssembly that tools/web/build-qt.sh builds once per machine from
 # Debian's own source package. Debian 13 and newer. TUMBARIS_WEB_TESTS=ON registers the page's
-# tests in Chromium too (tests/web); TUMBARIS_LINUX_PROGRAM names the Linux build's program, which
-# they compare the page with.
+# tests in Chromium too (tests/web); TUMBARIS_LINUX_PROGRAM and TUMBARIS_LINUX_DRAWART name the
+# Linux build's program and art generator, which they compare the page with.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/packages.sh
@@ -16,6 +16,7 @@ qt=$(tools/web/build-qt.sh)
 . tools/qt-from-source.sh
 configure_for_qt build-web "$qt" env EMSDK="$qt/emsdk" "$qt/bin/qt-cmake" -S . -B build-web -G Ninja \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${TUMBARIS_WEB_TESTS:-OFF}" \
-    -DTUMBARIS_LINUX_PROGRAM="${TUMBARIS_LINUX_PROGRAM:-}"
+    -DTUMBARIS_LINUX_PROGRAM="${TUMBARIS_LINUX_PROGRAM:-}" \
+    -DTUMBARIS_LINUX_DRAWART="${TUMBARIS_LINUX_DRAWART:-}"
 EMSDK=$qt/emsdk cmake --build build-web --target tumbaris -j "$(nproc)"
 echo "build-web/site: $(du -sb build-web/site | cut -f1) bytes"
