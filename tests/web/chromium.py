@@ -126,19 +126,20 @@ class Browser:
         data = self.call("Page.captureScreenshot", format="png")["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
 
-    def mouse(self, kind, x, y):
+    def mouse(self, kind, x, y, count=1):
         self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
-                  buttons=1 if kind == "mousePressed" else 0, clickCount=1)
+                  buttons=1 if kind == "mousePressed" else 0, clickCount=count)
 
-    def click(self, x, y):
+    def click(self, x, y, times=1):
         self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
-        self.mouse("mousePressed", x, y)
-        self.mouse("mouseReleased", x, y)
+        for count in range(1, times + 1):
+            self.mouse("mousePressed", x, y, count)
+            self.mouse("mouseReleased", x, y, count)
 
-    def key(self, name, code):
+    def key(self, name, code, physical=None, ctrl=False):
         for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
-                      windowsVirtualKeyCode=code)
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=physical or name,
+                      windowsVirtualKeyCode=code, modifiers=2 if ctrl else 0)
 
     def close(self):
         self.process.kill()

@@ -10,7 +10,7 @@ import json
 import os
 import sys
 
-from chromium import chromium, crop, designed_rects, fail, page_server, settled, wait_for
+from chromium import chromium, crop, designed_rects, page_server, settled, wait_for
 
 # The main window's contents (menu bar and client area) in the page, in CSS pixels, once Qt has
 # put the window at its designed place.

@@ -9,11 +9,12 @@ area (tests/web/linux_window_grabs.sh), the page's is the same where the two bui
 at start and with a rolled name (tests/lib/matches_linux.py); a real click on the die rolls a
 name; the die shows pressed while held and raised once released, and that press rolls a new name;
 the Help menu opens the About window, modal (a click on the die rolls nothing under it), and
-Escape closes it; the contacts message the same; closing the main window leaves a page that says
-the program has ended. Loaded again, with Qt's support for screen readers turned on (the page's
-«Enable Screen Reader» button), the die pressed through the browser's accessibility tree rolls a
-name that the tree holds. No error reaches the page's console, and no request leaves the page's
-origin. Every wait has a deadline and says what it waited for."""
+Escape closes it; the contacts message the same; a double click on the window's title bar does
+not maximise it; closing the main window leaves a page that says the program has ended. Loaded
+again, with Qt's support for screen readers turned on (the page's «Enable Screen Reader» button),
+the die pressed through the browser's accessibility tree rolls a name that the tree holds, and
+that name, selected and copied, is on the clipboard. No error reaches the page's console, and no
+request leaves the page's origin. Every wait has a deadline and says what it waited for."""
 import json
 import os
 import re
@@ -71,6 +72,9 @@ def main():
     with page_server(site) as origin, chromium() as browser:
         for domain in ("Page", "Runtime", "Log", "Network", "DOM", "Accessibility"):
             browser.call(domain + ".enable")
+        # As a user allows a page that asks to read the clipboard.
+        browser.call("Browser.grantPermissions", origin=origin,
+                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
         browser.call("Page.navigate", url=origin + "/")
         browser.wait_event("Page.loadEventFired", 30)
 
@@ -154,6 +158,15 @@ def main():
             print("in Chromium the %s opens from the menu, shuts out the die, and Escape closes it"
                   % name)
 
+        # The page's frame offers no maximise: a double click on its title bar, which would
+        # maximise a window that allows it, leaves the window as it is.
+        before = browser.screenshot()
+        browser.click(left + 100, top - 37, times=2)
+        time.sleep(0.5)  # paces the check: a maximised window shows within a frame
+        if changed_box(browser.screenshot(), before):
+            fail("a double click on the title bar changed the window")
+        print("in Chromium a double click on the title bar leaves the window as designed")
+
         # The close button of the window's frame ends the program, and the page says so.
         browser.click(left + client_width - 10, top - 37)
         ended = "document.querySelector('#status').style.display === 'block' && " \
@@ -189,6 +202,17 @@ def main():
         if not re.fullmatch(r"[A-Z][A-Za-z']{2,11}", rolled):
             fail("the accessibility tree has %r for the name" % rolled)
         print("in Chromium a screen reader finds the rolled name: %s" % rolled)
+
+        # The name, selected by a double click and copied with Ctrl+C, is on the clipboard.
+        browser.click(*at("nameDisplay"), times=2)
+        browser.key("c", 67, physical="KeyC", ctrl=True)
+
+        def clipboard():
+            return browser.call("Runtime.evaluate", expression="navigator.clipboard.readText()",
+                                awaitPromise=True)["result"].get("value")
+
+        wait_for(lambda: clipboard() == rolled, 10, "the copied name on the clipboard")
+        print("in Chromium the name selected and copied is on the clipboard")
 
         # The program leaves the page's runtime by emscripten's ExitStatus exception, exit
         # code 0: its end, not an error.
