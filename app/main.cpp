@@ -84,7 +84,14 @@ int main(int argc, char** argv)
         const PlatformStartGuard guard;
         return Application(qtArgc, qtArgv);
     }();
-    QCoreApplication::setApplicationName(applicationTitle(QCoreApplication::applicationFilePath()));
+#ifdef Q_OS_WASM
+    // In a web page the program has no file of its own: the page names it (its loader's
+    // thisProgram, argv[0]) after the files it is served as.
+    const QString programFile = QString::fromLocal8Bit(qtArgv[0]);
+#else
+    const QString programFile = QCoreApplication::applicationFilePath();
+#endif
+    QCoreApplication::setApplicationName(applicationTitle(programFile));
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBARIS_APP_ID));
 #ifdef TUMBARIS_WAYLAND_TITLE_BAR
     // Decorations are loaded with the first window, after this.

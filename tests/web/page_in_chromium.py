@@ -9,8 +9,9 @@ area (tests/web/linux_window_grabs.sh), the page's is the same where the two bui
 at start and with a rolled name (tests/lib/matches_linux.py); a real click on the die rolls a
 name; the die shows pressed while held and raised once released, and that press rolls a new name;
 the Help menu opens the About window, modal (a click on the die rolls nothing under it), and
-Escape closes it; the contacts message the same; a double click on the window's title bar does
-not maximise it; closing the main window leaves a page that says the program has ended. Loaded
+Escape closes it; the contacts message the same, captioned with the program's name; each window
+has its title; a double click on the window's title bar does not maximise it; closing the main
+window leaves a page that says the program has ended. Loaded
 again, with Qt's support for screen readers turned on (the page's «Enable Screen Reader» button),
 the die pressed through the browser's accessibility tree rolls a name that the tree holds, and
 that name, selected and copied, is on the clipboard. No error reaches the page's console, and no
@@ -23,6 +24,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 from PIL import ImageChops
 
@@ -41,6 +43,16 @@ def wide(box, width):
 
 def dark_pixels(image, rect):
     return sum(1 for p in crop(image, rect).getdata() if sum(p) < 3 * 128)
+
+
+# The titles of the page's windows, as Qt's frames show them.
+TITLES = """JSON.stringify([...(document.querySelector('#qt-shadow-container')?.shadowRoot
+    ?.querySelectorAll('.qt-window .window-name') ?? [])].map(title => title.textContent))"""
+
+
+def window_title(ui_file):
+    return ElementTree.parse(ui_file).getroot().findtext(
+        "widget/property[@name='windowTitle']/string")
 
 
 def matches_linux(linux_grabs, page_grabs, ui_file):
@@ -134,10 +146,21 @@ def main():
                 fail("two presses on the die that it showed rolled no new name")
         print("in Chromium the die shows pressed while held, and rolls when released")
 
+        def titles():
+            return json.loads(browser.call("Runtime.evaluate", expression=TITLES)
+                              ["result"]["value"])
+
+        if titles() != [window_title(ui_file)]:
+            fail("the page's windows are titled %s" % titles())
+
         # The Help windows: from the menu by the pointer and the keys, modal, closed by Escape.
         # Each is wider than the menu (300 pixels or more), which closes as the window opens.
+        # The contacts message is captioned with the program's name, which it takes from its
+        # files' (tumbaris.wasm).
         menu = (left + 30, top - 12)
-        for name, downs in (("About window", 2), ("contacts message", 1)):
+        about_title = window_title(os.path.join(os.path.dirname(ui_file), "AboutWindow.ui"))
+        for name, downs, title in (("About window", 2, about_title),
+                                   ("contacts message", 1, "tumbaris")):
             before = browser.screenshot()
             browser.click(*menu)
             wait_for(lambda: changed_box(browser.screenshot(), before), 10,
@@ -147,6 +170,8 @@ def main():
             browser.key("Enter", 13)
             wait_for(lambda: wide(changed_box(browser.screenshot(), before), 300), 10,
                      "the %s to open" % name)
+            if title not in titles():
+                fail("the %s is not titled %s: the titles are %s" % (name, title, titles()))
             name_before = crop(browser.screenshot(), box_of("nameDisplay"))
             browser.click(*at("die"))
             time.sleep(0.5)  # paces the check: a roll shows within a frame
