@@ -52,7 +52,7 @@ void installFontSubstitutes()
 void installRussianQtTranslations()
 {
     // Qt's folder of translations where the system has one; the copy built into the program
-    // where it has none (Windows).
+    // where it has none (Windows, a web browser).
     const QString folders[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                                QStringLiteral(":/translations")};
     auto* translator = new QTranslator(qApp);

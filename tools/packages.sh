@@ -79,7 +79,7 @@ WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth x11-utils xdotool imagemagick icou
 # source package; its tests run in Debian's Chromium, and the Linux program beside it on a virtual
 # X screen.
 WEB_BUILD_PACKAGES="cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools emscripten
-    fonts-dejavu-core fonts-liberation"
+    qt6-translations-l10n fonts-liberation fonttools"
 WEB_TEST_PACKAGES="chromium python3-websocket python3-pil xvfb xauth x11-utils xdotool imagemagick"
 
 # apt-get source needs a deb-src entry for the suites the machine installs from.

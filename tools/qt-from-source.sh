@@ -10,6 +10,23 @@ qt_host_cmake_dir="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 [ -f "$qt_host_cmake_dir/Qt6/Qt6Config.cmake" ] ||
     { echo "No host Qt at $qt_host_cmake_dir (Debian: qt6-base-dev)" >&2; exit 1; }
 
+# Widgets, dialogs and formats the program never shows, left out of every Qt of our own.
+qt_unused_features=(
+    -no-feature-datetimeedit -no-feature-calendarwidget
+    -no-feature-textbrowser -no-feature-splashscreen -no-feature-lcdnumber -no-feature-fontcombobox
+    -no-feature-toolbox -no-feature-mdiarea -no-feature-dial
+    -no-feature-syntaxhighlighter -no-feature-keysequenceedit
+    -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog -no-feature-progressdialog
+    -no-feature-errormessage -no-feature-wizard -no-feature-columnview
+    -no-feature-datawidgetmapper -no-feature-undoview -no-feature-undogroup -no-feature-undostack
+    -no-feature-undocommand -no-feature-treewidget -no-feature-tablewidget
+    -no-feature-pdf -no-feature-textodfwriter -no-feature-movie -no-feature-gif
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-ico
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-sessionmanager
+    -no-feature-dockwidget -no-feature-scroller
+    -no-feature-completer
+)
+
 # qt_cached KIND INPUT...: the cache folder for a Qt of that kind, qt_prefix, named by the Qt
 # version and a digest of the source version and the inputs (the compiler's version, the options),
 # so that a change to any of them builds afresh. Where that Qt is built already, its folder goes

@@ -18,13 +18,17 @@ ensure_packages $WEB_BUILD_PACKAGES
 emscripten_version="$(dpkg-query -W -f='${Version}' emscripten)"
 
 # Only what the program uses: Core, Gui and Widgets, the wasm platform (which draws through WebGL),
-# PNG and JPEG, single-threaded (a page needs no cross-origin isolation then).
+# PNG and JPEG, single-threaded (a page needs no cross-origin isolation then), without the widgets,
+# dialogs and formats that it never shows, the MIME database (it looks up no MIME types) and the
+# unrolled SHA-3, all of which the page would download.
 qt_options=(
     -static -release -optimize-size
     -nomake examples -nomake tests
     -no-feature-thread -no-feature-network -no-feature-sql -no-feature-concurrent
     -no-feature-printsupport -no-feature-xml
     -no-dbus -no-icu -no-glib
+    "${qt_unused_features[@]}"
+    -no-feature-mimetype-database -no-feature-sha3-fast
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
 qt_cached wasm "$emscripten_version" "${qt_options[@]}" "emsdk in the prefix"

@@ -25,20 +25,7 @@ qt_options=(
     -no-opengl -no-dbus -no-icu -no-glib -no-feature-vulkan -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent
-    # Widgets, dialogs and formats the program never shows.
-    -no-feature-datetimeedit -no-feature-calendarwidget
-    -no-feature-textbrowser -no-feature-splashscreen -no-feature-lcdnumber -no-feature-fontcombobox
-    -no-feature-toolbox -no-feature-mdiarea -no-feature-dial
-    -no-feature-syntaxhighlighter -no-feature-keysequenceedit
-    -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog -no-feature-progressdialog
-    -no-feature-errormessage -no-feature-wizard -no-feature-columnview
-    -no-feature-datawidgetmapper -no-feature-undoview -no-feature-undogroup -no-feature-undostack
-    -no-feature-undocommand -no-feature-treewidget -no-feature-tablewidget
-    -no-feature-pdf -no-feature-textodfwriter -no-feature-movie -no-feature-gif
-    -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-ico
-    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-sessionmanager
-    -no-feature-dockwidget -no-feature-scroller
-    -no-feature-completer
+    "${qt_unused_features[@]}"
     # No built-in MIME database (the program looks up no MIME types; its gzip header carried the
     # time of Qt's build into every exe) and the compact SHA-3 instead of the unrolled one.
     -no-feature-mimetype-database -no-feature-sha3-fast
