@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints one table of figures: start-up time and peak memory against a
 # bare Qt program of the same shape (alternating runs, medians), and the roll, the click handler
-# and the building of the windows (Google Benchmark, medians of repetitions).
+# and the building of the windows (Google Benchmark, medians of repetitions); on Debian 13 and
+# newer, the web page's size and its time to the first painted window against a bare page.
 # usage: tools/bench.sh [RUNS]   (RUNS start-ups of each program, 21 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,3 +81,27 @@ echo " at 100 %, once in a fresh process, the medians of $runs alternating runs;
 echo " made once more in the same process)"
 echo "($runs start-ups each, alternating; times are medians, the ratio is the median of the ratios"
 echo " within each pair, middle half $spread; micro-benchmarks: medians of 7 repetitions)"
+
+# The web page (Debian 13 on): what it downloads, file by file as a server compresses it, and the
+# time from navigation to its first painted window against the floor's page, in Chromium.
+if [ "$DEBIAN_RELEASE" = 12 ]; then
+    echo "(the web page is built on Debian 13 and newer: no web figures here)"
+    exit 0
+fi
+# shellcheck disable=SC2086
+ensure_packages $WEB_TEST_PACKAGES brotli
+TUMBARIS_WEB_BENCH=ON tools/web/build.sh >/dev/null
+read -r raw gzipped brotlied < <(for file in build-web/site/*; do
+    echo "$(stat -c %s "$file") $(gzip -9c "$file" | wc -c) $(brotli -q 11 -c "$file" | wc -c)"
+done | awk '{r += $1; g += $2; b += $3} END {print r, g, b}')
+read -r page_ms floor_page_ms page_ratio < <(/usr/bin/python3 bench/first_paint.py \
+    build-web/site build-web/floor-site "$runs")
+mib() { awk -v b="$1" 'BEGIN {printf "%.2f", b / 1048576}'; }
+printf '\n%-34s %14s %14s %10s %s\n' "the web page" "raw" "gzip" "brotli" "target"
+printf '%-34s %14s %14s %10s %s\n' "download in all (MiB)" "$(mib "$raw")" "$(mib "$gzipped")" \
+    "$(mib "$brotlied")" "< 4 MiB compressed"
+printf '\n%-34s %14s %14s %10s %s\n' "figure" "Тумбарис" "floor" "ratio" "target"
+printf '%-34s %14s %14s %10s %s\n' "navigation to painted window (ms)" "$page_ms" "$floor_page_ms" \
+    "${page_ratio}x" "<= 1.2x"
+echo "(Debian's Chromium, headless, a fresh profile for each visit, $runs visits of each page"
+echo " alternating; times are medians, the ratio is the median of the ratios within each pair)"

@@ -6,7 +6,8 @@
 # emscripten against a Qt for WebAssembly that tools/web/build-qt.sh builds once per machine from
 # Debian's own source package. Debian 13 and newer. TUMBARIS_WEB_TESTS=ON registers the page's
 # tests in Chromium too (tests/web); TUMBARIS_LINUX_PROGRAM and TUMBARIS_LINUX_DRAWART name the
-# Linux build's program and art generator, which they compare the page with.
+# Linux build's program and art generator, which they compare the page with. TUMBARIS_WEB_BENCH=ON
+# builds the floor page that tools/bench.sh times the page against too (build-web/floor-site).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/packages.sh
@@ -14,9 +15,14 @@ cd "$(dirname "$0")/../.."
 ensure_packages $WEB_BUILD_PACKAGES
 qt=$(tools/web/build-qt.sh)
 . tools/qt-from-source.sh
+options=(-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${TUMBARIS_WEB_TESTS:-OFF}"
+    -DTUMBARIS_BENCHMARKS="${TUMBARIS_WEB_BENCH:-OFF}")
+[ "${TUMBARIS_WEB_TESTS:-OFF}" = ON ] && options+=(
+    -DTUMBARIS_LINUX_PROGRAM="${TUMBARIS_LINUX_PROGRAM:-}"
+    -DTUMBARIS_LINUX_DRAWART="${TUMBARIS_LINUX_DRAWART:-}")
 configure_for_qt build-web "$qt" env EMSDK="$qt/emsdk" "$qt/bin/qt-cmake" -S . -B build-web -G Ninja \
-    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${TUMBARIS_WEB_TESTS:-OFF}" \
-    -DTUMBARIS_LINUX_PROGRAM="${TUMBARIS_LINUX_PROGRAM:-}" \
-    -DTUMBARIS_LINUX_DRAWART="${TUMBARIS_LINUX_DRAWART:-}"
-EMSDK=$qt/emsdk cmake --build build-web --target tumbaris -j "$(nproc)"
+    "${options[@]}"
+targets=(tumbaris)
+[ "${TUMBARIS_WEB_BENCH:-OFF}" = ON ] && targets+=(tumbaris_floor)
+EMSDK=$qt/emsdk cmake --build build-web --target "${targets[@]}" -j "$(nproc)"
 echo "build-web/site: $(du -sb build-web/site | cut -f1) bytes"
