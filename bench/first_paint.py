@@ -10,19 +10,19 @@ import statistics
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from chromium import chromium, page_server, wait_for  # noqa: E402
+from chromium import QT_ROOT, chromium, page_server, wait_for  # noqa: E402
 
 # From the page's first script on: at each frame, whether one of Qt's windows holds a painted
 # pixel at its centre; the first such frame's time, from the start of navigation, is kept.
 WATCH = """(() => {
-    const painted = () => [...(document.querySelector('#qt-shadow-container')?.shadowRoot
-        ?.querySelectorAll('canvas') ?? [])].some(canvas => canvas.width > 0 &&
+    const painted = () => [...(%s?.querySelectorAll('canvas') ?? [])].some(canvas =>
+        canvas.width > 0 &&
         canvas.getContext('2d')?.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1)
             .data[3] > 0);
     const watch = () => painted() ? (window.firstPaint = performance.now())
                                   : requestAnimationFrame(watch);
     requestAnimationFrame(watch);
-})();"""
+})();""" % QT_ROOT
 
 
 def first_paint(origin):

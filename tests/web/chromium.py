@@ -23,6 +23,10 @@ import websocket
 from PIL import Image, ImageChops
 
 SILVER = (192, 192, 192)
+# The browser window's size in CSS pixels.
+PAGE_WIDTH, PAGE_HEIGHT = 1024, 768
+# The root in the page under which Qt puts its windows (a shadow DOM of its own), in JavaScript.
+QT_ROOT = "document.querySelector('#qt-shadow-container')?.shadowRoot"
 
 
 def fail(message):
@@ -74,7 +78,8 @@ class Browser:
         command = [shutil.which("chromium") or "chromium", "--headless", "--disable-gpu",
                    "--enable-unsafe-swiftshader", "--no-first-run",
                    "--disable-background-networking", "--disable-component-update",
-                   "--disable-sync", "--user-data-dir=" + profile, "--window-size=1024,768",
+                   "--disable-sync", "--user-data-dir=" + profile,
+                   "--window-size=%d,%d" % (PAGE_WIDTH, PAGE_HEIGHT),
                    "--remote-debugging-port=0", "about:blank"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             command.insert(1, "--no-sandbox")  # Chromium refuses to start as root without it

@@ -10,18 +10,19 @@ import json
 import os
 import sys
 
-from chromium import chromium, crop, designed_rects, page_server, settled, wait_for
+from chromium import (PAGE_HEIGHT, PAGE_WIDTH, QT_ROOT, chromium, crop, designed_rects,
+                      page_server, settled, wait_for)
 
 # The main window's contents (menu bar and client area) in the page, in CSS pixels, once Qt has
 # put the window at its designed place.
 CONTENTS = """JSON.stringify((() => {
-    const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
+    const root = %s;
     const window = root?.querySelector('.qt-window.has-title');
     const canvas = window?.querySelector('canvas.qt-window-content');
     if (!canvas) return null;
     const r = canvas.getBoundingClientRect();
     return [r.left, r.top, r.width, r.height, devicePixelRatio];
-})())"""
+})())""" % QT_ROOT
 
 
 def main():
@@ -31,7 +32,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     with page_server(site) as origin, chromium() as browser:
         browser.call("Page.enable")
-        browser.call("Emulation.setDeviceMetricsOverride", width=1024, height=768,
+        browser.call("Emulation.setDeviceMetricsOverride", width=PAGE_WIDTH, height=PAGE_HEIGHT,
                      deviceScaleFactor=scale, mobile=False)
         browser.call("Page.navigate", url=origin + "/")
         browser.wait_event("Page.loadEventFired", 30)
@@ -44,7 +45,7 @@ def main():
 
         left, top, width, height, _ = wait_for(placed, 60, "the main window at %g in the page"
                                                % scale)
-        screen = (0, 0, round(1024 * scale), round(768 * scale))
+        screen = (0, 0, round(PAGE_WIDTH * scale), round(PAGE_HEIGHT * scale))
         raised = settled(browser, screen, 20, "the page to stop changing at %g" % scale)
         raised.save(os.path.join(folder, "raised.png"))
 

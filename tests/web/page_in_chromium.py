@@ -28,7 +28,7 @@ import xml.etree.ElementTree as ElementTree
 
 from PIL import ImageChops
 
-from chromium import (chromium, crop, designed_rects, fail, page_server, settled,
+from chromium import (QT_ROOT, chromium, crop, designed_rects, fail, page_server, settled,
                       silver_box, wait_for)
 
 
@@ -46,8 +46,8 @@ def dark_pixels(image, rect):
 
 
 # The titles of the page's windows, as Qt's frames show them.
-TITLES = """JSON.stringify([...(document.querySelector('#qt-shadow-container')?.shadowRoot
-    ?.querySelectorAll('.qt-window .window-name') ?? [])].map(title => title.textContent))"""
+TITLES = """JSON.stringify([...(%s?.querySelectorAll('.qt-window .window-name') ?? [])]
+    .map(title => title.textContent))""" % QT_ROOT
 
 
 def window_title(ui_file):
