@@ -286,7 +286,9 @@ free_point() {
 # has them.
 if [ "$desktop_click_keeps_modal" = yes ]; then
     click_at=""
-    free_point || fail "the contacts message covers every point of the main window to click"
+    # The message box may show at a first size and take its own a moment later (seen on KWin on a
+    # busy machine: 150 pixels high, then 114), so the free point is looked for until it settles.
+    poll 10 free_point || fail "the contacts message covers every point of the main window to click"
     desktop_before_click
     # shellcheck disable=SC2086
     desktop_click $click_at
