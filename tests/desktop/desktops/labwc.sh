@@ -37,6 +37,24 @@ desktop_click() {
     labwc_point_at "$1" "$2"
     wlrctl pointer click left || fail "wlrctl could not click"
 }
+# Debian 13's wlrctl (0.2.2) frees what it knows of each window when labwc ends the window list it
+# asked for, and an event for a window that labwc sends after that (the window changing state
+# because of the very request, or closing) crashes it with SIGSEGV. The list ends only after
+# wlrctl's own requests have gone out, so such a crash follows a request that was sent; each one's
+# effect is checked where it matters, never wlrctl's status alone.
+# labwc_toplevel ACTION MATCH...: asks labwc to do ACTION to the matching windows.
+labwc_toplevel() {
+    local status=0
+    wlrctl toplevel "$@" || status=$?
+    [ "$status" -eq 139 ] || return "$status"
+}
+# labwc_found MATCH...: 0 when a window matches, 1 when none does, 2 when wlrctl crashed before it could tell.
+labwc_found() {
+    local status=0
+    wlrctl toplevel find "$@" || status=$?
+    [ "$status" -ne 139 ] || status=2
+    return "$status"
+}
 desktop_title_bar() {
     grep -q 'zxdg_toplevel_decoration_v1[@#][0-9]*\.configure(2)' "$TEST_DIR/stderr.log" ||
         fail "labwc did not take the title bar on itself (server-side)"
@@ -47,12 +65,14 @@ desktop_title_bar() {
 desktop_open_help() {
     atspi "$1" || fail "the $1 window"
     help_has_keys() {
-        wlrctl toplevel find app_id:org.tumbaris.Tumbaris state:active &&
-            ! wlrctl toplevel find 'title:Тумбарис' state:active
+        local main=0
+        labwc_found app_id:org.tumbaris.Tumbaris state:active || return 1
+        labwc_found 'title:Тумбарис' state:active || main=$?
+        [ "$main" -eq 1 ]
     }
     poll 20 help_has_keys || fail "the $1 window does not have the keys: $(wlrctl toplevel list)"
 }
-desktop_close_help() { wlrctl toplevel close app_id:org.tumbaris.Tumbaris state:active; }
+desktop_close_help() { labwc_toplevel close app_id:org.tumbaris.Tumbaris state:active; }
 # A click beside the contacts message is not tried here.
 desktop_click_keeps_modal=no
 
@@ -63,7 +83,7 @@ desktop_fill_screen() {
     size=$(designed_size)
     configures() { grep -c "xdg_toplevel[@#][0-9]*\.configure(${size/,/, }, " "$TEST_DIR/stderr.log" || true; }
     before=$(configures)
-    wlrctl toplevel "$1" 'title:Тумбарис' || fail "wlrctl could not $1 the window"
+    labwc_toplevel "$1" 'title:Тумбарис' || fail "wlrctl could not $1 the window"
     asked() { grep -q "xdg_toplevel[@#][0-9]*\.unset_${1/maximize/maximized}()" "$TEST_DIR/stderr.log"; }
     poll 20 asked "$1" || fail "the program did not decline the $1 request"
     back() { [ "$(configures)" -gt "$before" ]; }
@@ -71,10 +91,10 @@ desktop_fill_screen() {
 }
 # The same requests of the contacts message, the active window.
 desktop_fill_message() {
-    message_declines "$1" wlrctl toplevel "$1" app_id:org.tumbaris.Tumbaris state:active
+    message_declines "$1" labwc_toplevel "$1" app_id:org.tumbaris.Tumbaris state:active
 }
 # Closed as labwc's close button and taskbars close it.
 desktop_close() {
-    wlrctl toplevel close 'title:Тумбарис' || fail "wlrctl could not close the window"
+    labwc_toplevel close 'title:Тумбарис' || fail "wlrctl could not close the window"
     closed_by="labwc's close"
 }
