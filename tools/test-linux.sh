@@ -23,7 +23,11 @@ cmake --build build-asan -j "$(nproc)"
 # what tests/lsan.supp names (the fast one stops at the first frame of a library without frame
 # pointers; and the EGL driver of Qt's Wayland plugin is unloaded before the leak check, so only
 # the full unwinder reaches libEGL, its caller).
-ASAN_OPTIONS=detect_leaks=1 \
+# Without __tls_get_addr intercepted: up to GCC 13, the interceptor takes a block of a thread's
+# dynamic TLS that happens to start 16 bytes into a page for one with glibc 2.19's header, reads
+# the words before it as the block's place and size, and the leak check's tracer dies on them at
+# exit ("Tracer caught signal 11", exit 1), seen once on Debian 12 under load.
+ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     tools/ctest-strict.sh build-asan
