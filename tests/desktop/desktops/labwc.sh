@@ -48,7 +48,8 @@ labwc_toplevel() {
     wlrctl toplevel "$@" || status=$?
     [ "$status" -eq 139 ] || return "$status"
 }
-# labwc_found MATCH...: 0 when a window matches, 1 when none does, 2 when wlrctl crashed before it could tell.
+# labwc_found MATCH...: 0 when a window matches, 1 when none does, 2 when wlrctl crashed before
+# it could tell.
 labwc_found() {
     local status=0
     wlrctl toplevel find "$@" || status=$?
