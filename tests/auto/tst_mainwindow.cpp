@@ -161,7 +161,7 @@ private slots:
         row("die", "PictureBox", "clientArea", kDieRect, "", 0, false, {}, "", true);
         row("namePrompt", "QLabel", "clientArea", {168, 64, -1, -1}, "Arial", 12, true, navy,
             "...и получите имя", true);
-        row("nameDisplay", "QLabel", "clientArea", kNameRect, "Times New Roman", 37, true,
+        row("nameDisplay", "NameBox", "clientArea", kNameRect, "Times New Roman", 37, true,
             windowText, "", true);
         row("pressedDie", "PictureBox", "clientArea", kDieRect, "", 0, false, {}, "", false);
         row("genderBox", "QGroupBox", "clientArea", {32, 25, 169, 35}, "MS Sans Serif", 11, false,
@@ -663,17 +663,35 @@ private slots:
     }
 #endif
 
+    void nameCanBeCopiedWithoutChangingTheBox_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<QString>("rolled");
+        // A double click anywhere on the name takes all of it, an apostrophe's either side too.
+        QTest::newRow("plain") << 0 << 0 << 20 << QStringLiteral("Alakagh");
+        QTest::newRow("after an apostrophe") << 28 << 21 << 100 << QStringLiteral("G'eldeal");
+        QTest::newRow("before an apostrophe") << 28 << 21 << 12 << QStringLiteral("G'eldeal");
+        QTest::newRow("two apostrophes") << 28 << 46 << 150 << QStringLiteral("G'eldmur'ss");
+    }
+
     void nameCanBeCopiedWithoutChangingTheBox()
     {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, x);
+        QFETCH(QString, rolled);
         auto* name = child<QLabel>("nameDisplay");
-        source->queue(0, 0);
+        source->queue(first, second);
         clickDie();
+        QCOMPARE(name->text(), rolled);
         const QImage before = clientPixels().copy(kNameRect);
-        QTest::mouseDClick(name, Qt::LeftButton, {}, QPoint(20, 20)); // selects the word
+        QTest::mouseDClick(name, Qt::LeftButton, {}, QPoint(x, 20));
         QVERIFY(name->hasSelectedText());
-        QCOMPARE(name->selectedText(), QStringLiteral("Alakagh"));
+        QCOMPARE(name->selectedText(), rolled);
         QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Alakagh"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), rolled);
         QCOMPARE(name->geometry(), kNameRect);
         // Only the selection highlight differs; with nothing selected the box looks as before.
         name->setSelection(0, 0);
