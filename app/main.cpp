@@ -7,6 +7,9 @@
 #ifdef TUMBARIS_WAYLAND_TITLE_BAR
 #include "wayland/TitleBarActivation.h"
 #endif
+#ifdef TUMBARIS_WAYLAND_FILL_REQUESTS
+#include "FillRequestFilter.h"
+#endif
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
@@ -99,6 +102,10 @@ int main(int argc, char** argv)
         addOwnPluginFolders();
         app.installEventFilter(new TitleBarRepainter(&app));
     }
+#endif
+#ifdef TUMBARIS_WAYLAND_FILL_REQUESTS
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        answerFillRequestsBeforeQt(&app);
 #endif
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutes();

@@ -23,8 +23,10 @@ upstream=${version#*:}
 upstream=${upstream%%[-+]*}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tumbaris
 dest=$cache/qtwayland-$upstream-headers
-headers=(src/client/qwaylandabstractdecoration_p.h src/client/qwaylanddecorationplugin_p.h)
-if [ ! -f "$dest/.complete" ]; then
+# And the copy of the xdg-shell protocol that Qt was built with, for classes of the same layout.
+headers=(src/client/qwaylandabstractdecoration_p.h src/client/qwaylanddecorationplugin_p.h
+    src/3rdparty/protocol/xdg-shell.xml)
+if [ ! -f "$dest/.complete" ] || [ ! -f "$dest/src/3rdparty/protocol/xdg-shell.xml" ]; then
     mkdir -p "$cache/src"
     tarball=$cache/src/qt6-wayland_$upstream.orig.tar.xz
     [ -f "$tarball" ] || fetch_source libqt6waylandclient6 "$cache/src"
