@@ -77,15 +77,30 @@ desktop_after_click() {
     poll 10 had_click || fail "the program did not get the click beside the message"
 }
 desktop_after_escape() { :; }
+# desktop_roll_by_click X Y: a click on the die rolls, the name box changes. A roll may give the
+# name it replaces, so a click that the program is known to have had (its release in the protocol
+# log) and that changed nothing is followed by a second.
+desktop_roll_by_click() {
+    local before released
+    before=$(crop_digest nameDisplay)
+    released=$(releases)
+    desktop_click "$1" "$2"
+    changed() { [ "$(crop_digest nameDisplay)" != "$before" ]; }
+    poll 10 changed && return
+    [ "$(releases)" -gt "$released" ] || fail "the click on the die did not reach the program"
+    desktop_click "$1" "$2"
+    poll 10 changed || fail "two clicks on the die that reached the program rolled no new name"
+}
 # Closed by the close button of the title bar that the program draws (its own, or Qt's).
 desktop_close() {
     xdotool mousemove $((right - 8 - 9)) $((top + 15)) sleep 0.2 click 1
     closed_by="the close button"
 }
 # Defined by a row whose desktop switches windows by Alt+Tab (desktop_open_other_window, which
-# opens a window of another program, and desktop_main_window_active), whose desktop minimises and
-# restores a window on request (desktop_minimise, desktop_restore) or takes maximise and full-screen requests (desktop_fill_screen maximize|fullscreen,
-# and desktop_fill_message the same for the contacts message).
+# opens a window of another program, desktop_close_other_window and desktop_main_window_active),
+# whose desktop minimises and restores a window on request (desktop_minimise, desktop_restore) or
+# takes maximise and full-screen requests (desktop_fill_screen maximize|fullscreen, and
+# desktop_fill_message the same for the contacts message).
 
 [ -f "$here/desktops/$desktop.sh" ] || fail "no such desktop: $desktop"
 . "$here/desktops/$desktop.sh"
@@ -167,18 +182,26 @@ designed_size() {
 asked_to_leave() {
     grep -Ec "xdg_toplevel[@#]$2\.unset_${1/maximize/maximized}\(\)" "$TEST_DIR/stderr.log" || true
 }
-# message_declines REQUEST COMMAND...: the command asks the desktop to maximize the contacts message
-# or make it fullscreen, and the program asks to leave that state for the message, the window that
-# it made last.
-message_declines() {
-    local request=$1 message before
-    shift
-    message=$(grep -o 'get_toplevel(new id xdg_toplevel[@#][0-9]*' "$TEST_DIR/stderr.log" |
-        tail -n 1 | grep -o '[0-9]*$')
-    before=$(asked_to_leave "$request" "$message")
-    "$@" || fail "the desktop took no $request request for the contacts message"
-    left() { [ "$(asked_to_leave "$request" "$message")" -gt "$before" ]; }
-    poll 20 left || fail "the contacts message did not decline the $request request"
+# window_declines REQUEST first|last COMMAND...: the command asks the desktop to maximize a window
+# or make it fullscreen, and the program asks to leave that state for it: the main window, the
+# first that the program made, or the contacts message, the last. message_declines is the latter.
+window_declines() {
+    local request=$1 which=$2 window before name="main window"
+    shift 2
+    [ "$which" = first ] || name="contacts message"
+    window=$(grep -o 'get_toplevel(new id xdg_toplevel[@#][0-9]*' "$TEST_DIR/stderr.log" |
+        if [ "$which" = first ]; then head -n 1; else tail -n 1; fi | grep -o '[0-9]*$')
+    before=$(asked_to_leave "$request" "$window")
+    "$@" || fail "the desktop took no $request request for the $name"
+    left() { [ "$(asked_to_leave "$request" "$window")" -gt "$before" ]; }
+    poll 20 left || fail "the $name did not decline the $request request"
+}
+message_declines() { window_declines "$1" last "${@:2}"; }
+# The widest buffer that a Wayland client has made for its windows, from its protocol log: a
+# window that took a maximised or full-screen size, even for one frame, made a wider one.
+widest_buffer() {
+    grep -o 'create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, [0-9]*' "$TEST_DIR/stderr.log" |
+        awk -F', ' '$3 > widest { widest = $3 } END { print widest + 0 }'
 }
 # Qt's Wayland plugin prints nothing by design here; anything on standard error but the protocol
 # log, where one is asked for, is news.
@@ -264,6 +287,11 @@ if [ "$own_bar" = yes ]; then
     poll 20 bar_inactive ||
         fail "the main window's title bar stays drawn active under the contacts message$(keep_screen)"
 fi
+# Every window has been drawn by now: the widest buffer, where the protocol log tells it, is the
+# widest that a window of the program may make.
+wayland_log=no
+[[ " ${program_env[*]} " != *" WAYLAND_DEBUG=client "* ]] || wayland_log=yes
+[ "$wayland_log" = no ] || widest_before=$(widest_buffer)
 # The message has a fixed size too: a maximise and a full screen asked of it leave it as it was.
 if declare -F desktop_fill_message >/dev/null; then
     for request in maximize fullscreen; do
@@ -358,6 +386,7 @@ if declare -F desktop_open_other_window >/dev/null; then
     [ "$(crop_digest nameDisplay)" = "$name_before" ] || fail "the die held through Alt+Tab rolled"
     # shellcheck disable=SC2046
     desktop_roll_by_click $(ui_point die "$left" "$client_top")
+    desktop_close_other_window
     checked+=("the die held through Alt+Tab rolling nothing")
 fi
 
@@ -372,8 +401,20 @@ if declare -F desktop_fill_screen >/dev/null; then
         poll 20 as_before ||
             fail "after $request the window is ${w}x$h+$x+$y, title bar at $top, not as before" \
                 "($before)$(keep_screen)"
+        # The window draws on: a new name shows (a frame that the desktop refused would have
+        # ended the program).
+        # shellcheck disable=SC2046
+        desktop_roll_by_click $(ui_point die "$left" "$client_top")
     done
-    checked+=("maximise and full screen declined")
+    checked+=("maximise and full screen declined, a roll after each")
+fi
+if [ "$wayland_log" = yes ] &&
+    { declare -F desktop_fill_screen || declare -F desktop_fill_message; } >/dev/null; then
+    # Declined before it was drawn: no window took the offered size for a frame.
+    [ "$(widest_buffer)" -le "$widest_before" ] ||
+        fail "a window was drawn $(widest_buffer) pixels wide when asked to fill the screen" \
+            "(at most $widest_before before)"
+    checked+=("no frame at the offered size")
 fi
 desktop_close
 expect_exit "$app" 20 "$closed_by"

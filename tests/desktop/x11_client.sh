@@ -103,6 +103,12 @@ desktop_open_other_window() {
     "${x11[@]}" wmctrl -i -a "$x_window"
     poll 10 desktop_main_window_active || fail "the main window did not take the keys back"
 }
+# It goes once the checks with it are done: its grey would join the main window's on the screen.
+desktop_close_other_window() {
+    kill "$other_program"
+    main_alone() { client_area && [ "$w $h" = "$CLIENT_WIDTH $CLIENT_HEIGHT" ]; }
+    poll 10 main_alone || fail "the other program's window stayed on the screen$(keep_screen)"
+}
 desktop_main_window_active() {
     [ "$("${x11[@]}" xdotool getactivewindow 2>/dev/null)" = "$x_window" ]
 }

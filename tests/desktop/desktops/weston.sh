@@ -4,9 +4,9 @@
 # needs-python: pyatspi
 # Weston, the reference compositor: with its X11 backend, its output a window on the X screen, and
 # its own screenshot. It leaves the title bar to the program, gives the keys to whichever window is
-# clicked unless it is under a modal one, and offers no maximise or full screen to a window of
-# fixed size. Before that, on its headless backend, without a seat, the test reads what the
-# program asks of it.
+# clicked unless it is under a modal one, and maximises or fills the screen with the window that
+# has the keys by its key bindings, whatever its size. Before that, on its headless backend,
+# without a seat, the test reads what the program asks of it.
 
 # A plain background and no panel, so that the window is the only silver on the screenshot.
 printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff203040\npanel-position=none\n' \
@@ -19,6 +19,23 @@ start_weston() {
     export WAYLAND_DISPLAY=$2
 }
 desktop_start() { start_weston x11-backend.so tumbaris-test-seat; }
+# Weston's bindings: Super+Shift+M maximises the window with the keys, Super+Shift+F makes it fill
+# the screen; the program asks to leave the state.
+weston_binding() { desktop_key "super+shift+$([ "$1" = maximize ] && echo m || echo f)"; }
+# The main window, once Weston has given it the keys back: a second after the contacts message
+# has closed on a busy machine, while Qt already draws its title bar active.
+desktop_fill_screen() {
+    local surface
+    surface=$(grep -o 'get_xdg_surface(new id xdg_surface[@#][0-9]*, wl_surface[@#][0-9]*' \
+        "$TEST_DIR/stderr.log" | head -n 1 | grep -o '[0-9]*$')
+    main_has_keys() {
+        grep -E 'wl_keyboard[@#][0-9]*\.(enter|leave)\(' "$TEST_DIR/stderr.log" | tail -n 1 |
+            grep -Eq "enter\([0-9]*, wl_surface[@#]$surface,"
+    }
+    poll 10 main_has_keys || fail "Weston did not give the main window the keys back"
+    window_declines "$1" first weston_binding "$1"
+}
+desktop_fill_message() { message_declines "$1" weston_binding "$1"; }
 desktop_output_window() {
     sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$TEST_DIR/weston-$WAYLAND_DISPLAY.log"
 }
