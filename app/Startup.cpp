@@ -238,12 +238,12 @@ QString screenProblem(const ScreenFacts& facts, const ScreenFactsSource& source,
     };
     // Qt's figures where a variable gave it no number it can use: not a number, none, negative.
     const bool usable = std::isfinite(facts.scale) && facts.scale > 0;
-    if (!usable || facts.scale < 1 || facts.scale > largest)
+    if (!usable || facts.scale < kSmallestScale || facts.scale > largest)
         return u"cannot draw its windows at a screen scale of "_s +
-               scaleOf(facts.scale, source.scale) +
-               u": Qt's widgets are drawn whole from 100 % up, and its windows fit a screen of "
-               u"16384 pixels up to "_s +
-               percent(largest) + u'.';
+               scaleOf(facts.scale, source.scale) + u": Qt "_s + QLatin1String(QT_VERSION_STR) +
+               u" draws widgets whole from "_s + percent(kSmallestScale) +
+               u" up, and its windows fit a screen of 16384 pixels up to "_s + percent(largest) +
+               u'.';
     if (!std::isfinite(facts.textScale) || facts.textScale < 0.5 ||
         facts.textScale * facts.scale > largest)
         return u"cannot draw its texts at a text size of "_s +

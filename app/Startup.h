@@ -44,10 +44,18 @@ struct ScreenFactsSource {
     QString scale;
     QString textScale;
 };
+// The smallest screen scale at which Qt draws a window of widgets whole: Qt 6.4 leaves the child
+// widgets out below 100 % (a bare window of labels and buttons as much as this program's), Qt 6.8
+// draws them from 50 % up.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+inline constexpr qreal kSmallestScale = 0.5;
+#else
+inline constexpr qreal kSmallestScale = 1;
+#endif
 // Why the windows cannot be drawn on such a screen, or an empty text where they can: Qt's widgets
-// draw nothing whole below 100 %, a window wider than the widest screen that graphics hardware
-// draws (16384 pixels) cannot be shown or even held in memory, and the pictures need 16 bits of
-// colour. widestWindow is in designed pixels.
+// draw nothing whole below kSmallestScale, a window wider than the widest screen that graphics
+// hardware draws (16384 pixels) cannot be shown or even held in memory, and the pictures need 16
+// bits of colour. widestWindow is in designed pixels.
 QString screenProblem(const ScreenFacts& facts, const ScreenFactsSource& source, int widestWindow);
 // Ends the program with exit code 1 and the reason, before any window shows, where a screen of the
 // application's is one that its windows cannot be drawn on.

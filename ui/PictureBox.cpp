@@ -104,6 +104,7 @@ void PictureBox::setDrawing(const QString& name)
     forgetPicture();
     m_drawingName = name;
     m_drawing = art::drawingNamed(name);
+    m_drawingSize = QSize();
     if (!m_drawing)
         qWarning("PictureBox: no drawing is named %s", qPrintable(name));
 }
@@ -140,10 +141,14 @@ void PictureBox::updateShownImage()
 {
     m_shownScale = devicePixelRatioF();
     m_shownAt = mapTo(window(), QPoint(0, 0));
-    if (m_drawing)
-        m_shown = coveringItsDesignedPixels(m_drawing->draw(m_shownScale));
-    else
+    if (m_drawing) {
+        QImage drawn = m_drawing->draw(m_shownScale);
+        if (m_drawingSize.isEmpty())
+            m_drawingSize = m_shownScale == 1 ? drawn.size() : m_drawing->draw(1).size();
+        m_shown = coveringItsDesignedPixels(std::move(drawn));
+    } else {
         m_shown = m_source.isEmpty() ? m_pixmap.toImage() : decodedPicture(m_source);
+    }
     if (m_transparent && !m_shown.isNull()) {
         m_shown = std::move(m_shown).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QRgb key = m_shown.pixel(0, m_shown.height() - 1);
@@ -164,8 +169,10 @@ void PictureBox::updateShownImage()
 // window showing between them. There the picture's last column (row) is repeated to reach it.
 QImage PictureBox::coveringItsDesignedPixels(QImage drawn) const
 {
+    // (Below 100 % the drawn size no longer tells the designed one: 63 and 64 pixels are both 38
+    // at 60 %.)
     const qreal scale = drawn.devicePixelRatio();
-    const QSize designed = (drawn.size().toSizeF() / scale).toSize();
+    const QSize designed = m_drawingSize;
     const auto reach = [scale](int from, int length) {
         return qRound((from + length) * scale) - qRound(from * scale);
     };

@@ -95,6 +95,7 @@ private:
 
     QString m_drawingName;
     const art::Drawing* m_drawing = nullptr; // null for a name that no drawing has
+    QSize m_drawingSize;                     // its size at 100 %, once drawn
     QString m_source;
     QPixmap m_pixmap;       // a picture given as such, when there is no drawing or source
     QImage m_shown;         // the picture as painted: the key colour cut out when transparent

@@ -226,7 +226,9 @@ private slots:
     // settings), the pictures are drawn anew at the new one; back at the first, they are as before.
     void picturesFollowAChangeOfScale()
     {
-        const qreal other = scale == 1.5 ? 1.25 : 1.5;
+        // (Not too far: the offscreen platform keeps the window's size in device pixels, so a
+        // factor of 3 would shrink it past the die.)
+        const qreal other = scale < 1 ? scale + 0.25 : scale == 1.5 ? 1.25 : 1.5;
         const auto restore = qScopeGuard([&] { setScreenFactor(1); });
         setScreenFactor(other / scale);
         QCOMPARE(mainWindow->devicePixelRatioF(), other);
@@ -238,14 +240,16 @@ private slots:
         verifyPicturesAt(scale);
     }
 
-    // The frame is whole at every scale that desktops offer, from 100 % to 300 % in steps of 5 %
-    // (KDE Plasma's steps) and GNOME's thirds: each of its four bands, where its pieces meet at
+    // The frame is whole at every scale that desktops offer, from 100 % (or the smallest scale
+    // that the program starts at) to 300 % in steps of 5 % (KDE Plasma's steps) and GNOME's
+    // thirds: each of its four bands, where its pieces meet at
     // designed pixels inside device pixels, is the band's art at that scale across, every column
     // (row) of it one of the art's, with no column of the window showing through between pieces.
     void frameIsWholeAtEveryScale_data()
     {
         QTest::addColumn<qreal>("at");
-        for (int percent = 100; percent <= 300; percent += 5)
+        for (int percent = std::min(100, qRound(kSmallestScale * 100)); percent <= 300;
+             percent += 5)
             QTest::addRow("%d %%", percent) << percent / 100.0;
         QTest::addRow("133 %%") << 4 / 3.0;
         QTest::addRow("167 %%") << 5 / 3.0;

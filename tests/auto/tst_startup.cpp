@@ -74,7 +74,8 @@ private slots:
         QCOMPARE(::applicationTitle(path), title);
     }
 
-    // The screens the windows can be drawn on: from 100 % up to the scale at which the About
+    // The screens the windows can be drawn on: from the smallest scale at which Qt draws widgets
+    // whole (100 % with Qt 6.4, 50 % with Qt 6.8) up to the scale at which the About
     // window (525 designed pixels) still fits a screen 16384 pixels wide, 3120 %; texts from half
     // the designed size up; 16 bits of colour or more. Where a screen falls short, the reason
     // names the figure and where it came from.
@@ -97,8 +98,14 @@ private slots:
         QTest::newRow("infinite") << inf << 1.0 << 24 << scale.arg(u"inf"_s);
         QTest::newRow("none") << 0.0 << 1.0 << 24 << scale.arg(u"0"_s);
         QTest::newRow("negative") << -1.0 << 1.0 << 24 << scale.arg(u"-1"_s);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QTest::newRow("50 %") << 0.5 << 1.0 << 24 << "";
+        QTest::newRow("75 %") << 0.75 << 1.0 << 24 << "";
+        QTest::newRow("49 %") << 0.49 << 1.0 << 24 << scale.arg(u"0\\.49"_s);
+#else
         QTest::newRow("75 %") << 0.75 << 1.0 << 24 << scale.arg(u"0\\.75"_s);
         QTest::newRow("99 %") << 0.99 << 1.0 << 24 << scale.arg(u"0\\.99"_s);
+#endif
         QTest::newRow("3130 %") << 31.3 << 1.0 << 24 << scale.arg(u"31\\.3"_s);
         QTest::newRow("10000 %") << 100.0 << 1.0 << 24 << scale.arg(u"100"_s);
         QTest::newRow("tiny texts")
