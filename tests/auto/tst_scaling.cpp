@@ -240,16 +240,15 @@ private slots:
         verifyPicturesAt(scale);
     }
 
-    // The frame is whole at every scale that desktops offer, from 100 % (or the smallest scale
-    // that the program starts at) to 300 % in steps of 5 % (KDE Plasma's steps) and GNOME's
-    // thirds: each of its four bands, where its pieces meet at
-    // designed pixels inside device pixels, is the band's art at that scale across, every column
-    // (row) of it one of the art's, with no column of the window showing through between pieces.
+    // The frame is whole at every scale that desktops offer, from the smallest that the program
+    // starts at (100 % or 50 %) to 300 % in steps of 5 % (KDE Plasma's steps) and GNOME's thirds:
+    // each of its four bands, where its pieces meet at designed pixels inside device pixels, is
+    // the band's art at that scale across, every column (row) of it one of the art's, with no
+    // column of the window showing through between pieces.
     void frameIsWholeAtEveryScale_data()
     {
         QTest::addColumn<qreal>("at");
-        for (int percent = std::min(100, qRound(kSmallestScale * 100)); percent <= 300;
-             percent += 5)
+        for (int percent = qRound(kSmallestScale * 100); percent <= 300; percent += 5)
             QTest::addRow("%d %%", percent) << percent / 100.0;
         QTest::addRow("133 %%") << 4 / 3.0;
         QTest::addRow("167 %%") << 5 / 3.0;

@@ -75,10 +75,10 @@ private slots:
     }
 
     // The screens the windows can be drawn on: from the smallest scale at which Qt draws widgets
-    // whole (100 % with Qt 6.4, 50 % with Qt 6.8) up to the scale at which the About
-    // window (525 designed pixels) still fits a screen 16384 pixels wide, 3120 %; texts from half
-    // the designed size up; 16 bits of colour or more. Where a screen falls short, the reason
-    // names the figure and where it came from.
+    // whole (100 % with Qt 6.4, 50 % with Qt 6.8) up to the scale at which the About window (525
+    // designed pixels) still fits a screen 16384 pixels wide, 3120 %; texts from half the designed
+    // size up; 16 bits of colour or more. Where a screen falls short, the reason names the figure
+    // and where it came from.
     void screenProblem_data()
     {
         QTest::addColumn<qreal>("scale");

@@ -77,17 +77,19 @@ desktop_after_click() {
     poll 10 had_click || fail "the program did not get the click beside the message"
 }
 desktop_after_escape() { :; }
+# What changes with each click that the program has had: the releases in its protocol log.
+program_clicks() { releases; }
 # desktop_roll_by_click X Y: a click on the die rolls, the name box changes. A roll may give the
-# name it replaces, so a click that the program is known to have had (its release in the protocol
-# log) and that changed nothing is followed by a second.
+# name it replaces (one time in ten thousand), so a click that the program is known to have had
+# and that changed nothing is followed by a second.
 desktop_roll_by_click() {
-    local before released
+    local before clicks
     before=$(crop_digest nameDisplay)
-    released=$(releases)
+    clicks=$(program_clicks)
     desktop_click "$1" "$2"
     changed() { [ "$(crop_digest nameDisplay)" != "$before" ]; }
     poll 10 changed && return
-    [ "$(releases)" -gt "$released" ] || fail "the click on the die did not reach the program"
+    [ "$(program_clicks)" != "$clicks" ] || fail "the click on the die did not reach the program"
     desktop_click "$1" "$2"
     poll 10 changed || fail "two clicks on the die that reached the program rolled no new name"
 }

@@ -78,20 +78,7 @@ user_time() {
     stamped=$("${x11[@]}" xprop -id "$x_window" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*# //p')
     "${x11[@]}" xprop -id "${stamped:-$x_window}" _NET_WM_USER_TIME
 }
-# desktop_roll_by_click X Y: a click on the die rolls, the name box changes. A roll may give the
-# name already shown (one time in ten thousand): the die is clicked once more only when the first
-# click is known to have reached the program.
-desktop_roll_by_click() {
-    local before stamped
-    before=$(crop_digest nameDisplay)
-    stamped=$(user_time)
-    desktop_click "$1" "$2"
-    changed() { [ "$(crop_digest nameDisplay)" != "$before" ]; }
-    poll 10 changed && return
-    [ "$(user_time)" != "$stamped" ] || fail "the click on the die did not reach the program"
-    desktop_click "$1" "$2"
-    poll 10 changed || fail "two clicks on the die that reached the program rolled no new name"
-}
+program_clicks() { user_time; }
 
 # Another program's window beside the main window, for Alt+Tab to switch to.
 desktop_open_other_window() {
