@@ -12,6 +12,8 @@
 #endif
 
 #ifdef Q_OS_WASM
+#include "PageFit.h"
+
 #include <emscripten.h>
 #endif
 
@@ -114,6 +116,9 @@ int main(int argc, char** argv)
     MainWindow mainWindow;
     AboutWindow about(&mainWindow); // a dialog of the main window, for the window system too
     mainWindow.setAboutWindow(&about);
+#ifdef Q_OS_WASM
+    keepWindowsInPage(&app, {&mainWindow, &about});
+#endif
     endUnlessScreensCanBeDrawnOn(std::max(mainWindow.width(), about.width()));
     mainWindow.show();
 #ifdef Q_OS_WASM
