@@ -12,8 +12,9 @@ the Help menu opens the About window, modal (a click on the die rolls nothing un
 Escape closes it; the contacts message the same, captioned with the program's name; each window
 has its title; a double click on the window's title bar does not maximise it; closing the main
 window leaves a page that says the program has ended. Loaded
-again, with Qt's support for screen readers turned on (the page's «Enable Screen Reader» button),
-the die pressed through the browser's accessibility tree rolls a name that the tree holds, and
+again, with Qt's support for screen readers turned on (the page's button for that, in Russian), the
+radio buttons are named «мужское» and «женское» in the browser's accessibility tree, the die pressed
+through the browser's accessibility tree rolls a name that the tree holds, and
 that name, selected and copied, is on the clipboard. No error reaches the page's console, and no
 request leaves the page's origin. Every wait has a deadline and says what it waited for."""
 import json
@@ -213,8 +214,13 @@ def main():
                          if n.get("role", {}).get("value") == role and
                          n.get(field, {}).get("value") == text), None)
 
-        browser.press_element(wait_for(lambda: node("button", "Enable Screen Reader"), 10,
-                                       "Qt's «Enable Screen Reader» button in the page"))
+        browser.press_element(wait_for(
+            lambda: node("button", "Включить поддержку чтения с экрана"), 10,
+            "the button that turns on the support for screen readers, in Russian"))
+        for gender in ("мужское", "женское"):
+            wait_for(lambda: node("radio", gender), 10,
+                     "the radio button «%s» in the accessibility tree" % gender)
+        print("in Chromium a screen reader finds the gender choice by its names")
 
         def spoken_name():
             box = node("textbox", "Имя персонажа", "description")

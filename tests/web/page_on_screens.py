@@ -130,14 +130,15 @@ def check_screen(page, name, width, height, ratio):
     if [round(w * ratio), round(h * ratio)] != window["pixels"]:
         fail("on the %s the window's %s pixels are not its box of %.2fx%.2f CSS pixels at %g"
              % (name, window["pixels"], w, h, ratio))
-    # Where it fits at its designed place, it is there.
+    # Where it fits at its designed place, it is there (Qt's place of a window in the page is
+    # that of its contents, below its title bar).
     x, y = page.rects["window"][:2]
     box_width, box_height = (window["box"][2] - window["box"][0],
                              window["box"][3] - window["box"][1])
     fits = scale == 1 and x + box_width <= width and y + box_height <= height
-    if fits and [round(v) for v in window["box"][:2]] != [x, y]:
-        fail("on the %s the main window is at %s, not at its designed place"
-             % (name, window["box"][:2]))
+    if fits and [round(v) for v in window["contents"][:2]] != [x, y]:
+        fail("on the %s the main window's contents are at %s, not at its designed place"
+             % (name, window["contents"][:2]))
     print("on the %s (%dx%d at %g) the main window is whole at %d,%d, at %d %%, the die %d CSS "
           "pixels" % (name, width, height, ratio, window["box"][0], window["box"][1],
                       round(scale * 100), die))
