@@ -54,8 +54,8 @@ double pageFitScale(QSizeF page, QSizeF window, QSizeF frameMargins)
     return std::clamp(std::floor(fits * 100) / 100, 0.0, 1.0);
 }
 
-// The place a window was given before the page moved it: where it goes back to once it fits.
-constexpr char kDesignedPlace[] = "tumbarisDesignedPlace";
+// Where Qt first showed a window: where it goes back to once it fits there.
+constexpr char kFirstPlace[] = "tumbarisFirstPlace";
 
 class PageFit : public QObject {
 public:
@@ -72,12 +72,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Placed once it is shown and Qt has given it its frame; the first window shown tells the
-        // size of Qt's frames.
-        if (event->type() == QEvent::Show && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow())
-            QMetaObject::invokeMethod(this, &PageFit::fit, Qt::QueuedConnection);
-        // Qt's frame of a window is in the page once the window is first drawn there.
+        // A window is placed once it is drawn in the page, and Qt has given it its place and its
+        // frame; the first one tells the size of Qt's frames.
         if (event->type() == QEvent::Expose && watched->isWindowType() &&
             static_cast<QWindow*>(watched)->isExposed())
             QMetaObject::invokeMethod(this, &PageFit::fit, Qt::QueuedConnection);
@@ -119,19 +115,19 @@ private:
         m_fitting = false;
     }
 
-    // At its designed place where its whole frame fits the screen there, else as near as fits.
+    // Where Qt first showed it (its designed place, taken by Qt as the place of its contents; the
+    // middle of the screen for a message box) if its whole frame fits the screen there, else as
+    // near as fits.
     static void place(QWidget* window)
     {
-        // Where Qt first shows a window is its place: its designed one (or, for a message box,
-        // the middle of the screen), taken by Qt as the place of its contents.
-        QVariant designed = window->property(kDesignedPlace);
-        if (!designed.isValid()) {
-            designed = window->pos();
-            window->setProperty(kDesignedPlace, designed);
+        QVariant first = window->property(kFirstPlace);
+        if (!first.isValid()) {
+            first = window->pos();
+            window->setProperty(kFirstPlace, first);
         }
         const QRect screen = window->screen()->availableGeometry();
         const QSize frame = window->frameGeometry().size();
-        const QPoint at = designed.toPoint();
+        const QPoint at = first.toPoint();
         const QPoint fitting(
             std::clamp(at.x(), screen.left(),
                        std::max(screen.left(), screen.right() + 1 - frame.width())),

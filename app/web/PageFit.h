@@ -11,9 +11,7 @@ class QWidget;
 // windows. The whole program is then drawn smaller, by the one scale at which the largest of its
 // windows fits the page, never above 100 % nor below the smallest scale Qt draws widgets at: Qt
 // draws everything at that scale in the device's own pixels, as on a desktop at a fractional
-// scale, so nothing is resampled. Each window shows at its designed place where it fits there, and
-// as near to it as it fits elsewhere; a rotation or a resize of the page fits them again.
-//
-// The scale reaches Qt as the page's font resolution (qtFontDpi), from which Qt for WebAssembly
-// takes a screen's scale, since the screen itself always has the browser's device pixel ratio.
+// scale, so nothing is resampled. Each window stays where Qt first shows it (the designed place)
+// where it fits there, and as near to it as it fits elsewhere; a rotation or a resize of the page
+// fits them again.
 void keepWindowsInPage(QApplication* app, const QList<QWidget*>& windows);

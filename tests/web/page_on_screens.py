@@ -52,6 +52,13 @@ WINDOWS = """JSON.stringify([...(%s?.querySelectorAll('.qt-window.has-title') ??
     }))""" % QT_ROOT
 
 
+# The boxes of Qt's shown windows without a title bar (the open menu), in CSS pixels.
+POPUPS = """JSON.stringify([...%s.querySelectorAll('.qt-window:not(.has-title)')]
+    .filter(w => w.style.display !== 'none' && w.getBoundingClientRect().width > 0)
+    .map(w => { const r = w.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; }))
+    """ % QT_ROOT
+
+
 class Page:
     def __init__(self, browser, ui_file):
         self.browser = browser
@@ -159,40 +166,36 @@ def check_touch(page, name, ratio):
     def pressed(shot):
         return shot.getpixel(bevel)[0] < 150
 
-    # A tap: the pressed die while the finger is down, a new name once it is up. A roll may give
-    # the name already shown (one time in ten thousand): the die is tapped once more only then.
-    for attempt in (1, 2):
-        before = name_shown()
+    def press():
         page.touch("touchStart", [die])
         wait_for(lambda: pressed(browser.screenshot()), 10,
                  "the pressed die under the finger on the %s" % name)
-        page.touch("touchEnd", [])
-        wait_for(lambda: not pressed(browser.screenshot()), 10,
-                 "the raised die once the finger is up on the %s" % name)
-        if name_shown() != before:
-            break
-        if attempt == 2:
-            fail("on the %s two taps on the die rolled no new name" % name)
 
+    def lift(kind):
+        page.touch(kind, [])
+        wait_for(lambda: not pressed(browser.screenshot()), 10,
+                 "the die raised after a %s on the %s" % (kind, name))
+
+    def tap_rolls(what):
+        """A tap shows the pressed die while the finger is down and a new name once it is up. A
+        roll may give the name already shown (one time in ten thousand): the die is tapped once
+        more only then."""
+        for attempt in (1, 2):
+            before = name_shown()
+            press()
+            lift("touchEnd")
+            if name_shown() != before:
+                return
+        fail("on the %s two taps %s rolled no new name" % (name, what))
+
+    tap_rolls("on the die")
     # A touch that the system takes over ends without a roll, and the die works on.
     before = name_shown()
-    page.touch("touchStart", [die])
-    wait_for(lambda: pressed(browser.screenshot()), 10,
-             "the pressed die under the finger on the %s" % name)
-    page.touch("touchCancel", [])
-    wait_for(lambda: not pressed(browser.screenshot()), 10,
-             "the die raised after a cancelled touch on the %s" % name)
+    press()
+    lift("touchCancel")
     if name_shown() != before:
         fail("on the %s a cancelled touch on the die rolled a name" % name)
-    for attempt in (1, 2):
-        before = name_shown()
-        page.touch("touchStart", [die])
-        page.touch("touchEnd", [])
-        if wait_for(lambda: not pressed(browser.screenshot()), 10, "the raised die") and \
-                name_shown() != before:
-            break
-        if attempt == 2:
-            fail("on the %s a tap after a cancelled touch rolled no name" % name)
+    tap_rolls("on the die after a cancelled touch")
     print("on the %s a tap rolls, a cancelled touch does not, and the die works on" % name)
 
     # The About window by taps: «Справка», then «Про программу».
@@ -201,18 +204,9 @@ def check_touch(page, name, ratio):
     page.touch("touchStart", [(left + 20 * scale, top + 8 * scale)])
     page.touch("touchEnd", [])
 
-    def menu_open():
-        return len(json.loads(page.evaluate(
-            "JSON.stringify([...%s.querySelectorAll('.qt-window:not(.has-title)')]"
-            ".filter(w => w.style.display !== 'none').map(w => w.getBoundingClientRect()))"
-            % QT_ROOT)))
-
-    wait_for(menu_open, 10, "the Help menu open after a tap on the %s" % name)
-    menu = json.loads(page.evaluate(
-        "JSON.stringify([...%s.querySelectorAll('.qt-window:not(.has-title)')]"
-        ".filter(w => w.style.display !== 'none').map(w => {const r = "
-        "w.getBoundingClientRect(); return [r.left, r.top, r.width, r.height];})[0])"
-        % QT_ROOT))
+    wait_for(lambda: page.evaluate(POPUPS) != "[]", 10,
+             "the Help menu open after a tap on the %s" % name)
+    menu = json.loads(page.evaluate(POPUPS))[0]
     # The menu's second item, «Про программу», in its lower half.
     page.touch("touchStart", [(menu[0] + menu[2] / 2, menu[1] + menu[3] * 0.75)])
     page.touch("touchEnd", [])
