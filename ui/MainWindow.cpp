@@ -108,6 +108,13 @@ void MainWindow::showAbout()
         m_about->show(); // modal as AboutWindow.ui describes it
 }
 
+// F10 opens the menu, as on Windows, and where Alt does not reach the window: in a web browser
+// Alt belongs to the browser.
+void MainWindow::openHelpMenu()
+{
+    ui->mainMenu->setActiveAction(ui->helpMenu->menuAction());
+}
+
 // While a Help window is open this window takes no request, whichever way it comes. Its controls
 // are unavailable for that time: the state that every way in honours. Qt gives a disabled control
 // no mouse or key input and refuses the actions a screen reader asks of it (press, toggle, show
@@ -131,7 +138,8 @@ void MainWindow::setControlsAvailable(bool available)
     const std::initializer_list<QWidget*> controls{ui->maleButton, ui->femaleButton, ui->die};
     for (QWidget* control : controls)
         control->setEnabled(available);
-    for (QAction* action : {ui->helpMenu->menuAction(), ui->contactsAction, ui->aboutAction})
+    for (QAction* action :
+         {ui->helpMenu->menuAction(), ui->contactsAction, ui->aboutAction, ui->openMenuAction})
         action->setEnabled(available);
     if (available && m_focusBeforeHelp)
         m_focusBeforeHelp->setFocus();

@@ -37,6 +37,7 @@ private slots: // bound in MainWindow.ui, whose generated code checks the bindin
     void hidePressedDie();
     void showContacts();
     void showAbout();
+    void openHelpMenu();
 
 protected:
     bool event(QEvent* event) override;

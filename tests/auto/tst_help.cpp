@@ -277,6 +277,7 @@ private slots:
                        for (const char* name : {"contactsAction", "aboutAction"})
                            helpEntry(name)->actionInterface()->doAction(
                                QAccessibleActionInterface::pressAction());
+                       QTest::keyClick(mainWindow.get(), Qt::Key_F10);
                        helpTitle->actionInterface()->doAction(
                            QAccessibleActionInterface::showMenuAction());
                        press(female, QAccessibleActionInterface::toggleAction());
@@ -306,6 +307,31 @@ private slots:
         press(mainWindow->findChild<PictureBox*>(QStringLiteral("die")),
               QAccessibleActionInterface::pressAction());
         QCOMPARE(source->rolls(), 1);
+    }
+
+    // F10 opens the Help menu, where the arrow keys and Enter choose an item, as on Windows and
+    // where Alt never reaches the window (a web browser keeps it).
+    void f10OpensTheHelpMenu_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Контакты") << 1 << QStringLiteral("Tumbaris");
+        QTest::newRow("Про программу") << 2 << QStringLiteral("Про программу");
+    }
+    void f10OpensTheHelpMenu()
+    {
+        QFETCH(int, downs);
+        QFETCH(QString, title);
+        auto* helpMenu = mainWindow->findChild<QMenu*>(QStringLiteral("helpMenu"));
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
+        dropGrabRemarks(); // the menu opens now
+        QTest::keyClick(mainWindow.get(), Qt::Key_F10);
+        QVERIFY(QTest::qWaitFor([&] { return helpMenu->isVisible(); }));
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(helpMenu, Qt::Key_Down);
+        whileModal([&] { QTest::keyClick(helpMenu, Qt::Key_Return); },
+                   [&](QWidget* modal) { QCOMPARE(modal->windowTitle(), title); });
     }
 
     // Standard buttons and dialogs take Qt's own Russian texts ("OK" stays "OK" in Russian).

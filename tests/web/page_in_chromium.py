@@ -8,7 +8,7 @@ The main window shows with an empty white name box; given grabs of the Linux pro
 area (tests/web/linux_window_grabs.sh), the page's is the same where the two builds must agree,
 at start and with a rolled name (tests/lib/matches_linux.py); a real click on the die rolls a
 name; the die shows pressed while held and raised once released, and that press rolls a new name;
-the Help menu opens the About window, modal (a click on the die rolls nothing under it), and
+the Help menu, opened by a click or by F10, opens the About window, modal (a click on the die rolls nothing under it), and
 Escape closes it; the contacts message the same, captioned with the program's name; each window
 has its title; a double click on the window's title bar does not maximise it; closing the main
 window leaves a page that says the program has ended. Loaded
@@ -160,12 +160,16 @@ def main():
         # files' (tumbaris.wasm).
         menu = (left + 30, top - 12)
         about_title = window_title(os.path.join(os.path.dirname(ui_file), "AboutWindow.ui"))
-        for name, downs, title in (("About window", 2, about_title),
-                                   ("contacts message", 1, "tumbaris")):
+        for name, downs, title, by_key in (("About window", 2, about_title, False),
+                                           ("contacts message", 1, "tumbaris", False),
+                                           ("About window", 2, about_title, True)):
             before = browser.screenshot()
-            browser.click(*menu)
+            if by_key:
+                browser.key("F10", 121)
+            else:
+                browser.click(*menu)
             wait_for(lambda: changed_box(browser.screenshot(), before), 10,
-                     "the Help menu to open")
+                     "the Help menu to open by %s" % ("F10" if by_key else "a click"))
             for _ in range(downs):
                 browser.key("ArrowDown", 40)
             browser.key("Enter", 13)
@@ -181,8 +185,8 @@ def main():
             browser.key("Escape", 27)
             wait_for(lambda: not wide(changed_box(browser.screenshot(), before), 100), 10,
                      "Escape to close the %s" % name)
-            print("in Chromium the %s opens from the menu, shuts out the die, and Escape closes it"
-                  % name)
+            print("in Chromium the %s opens from the menu (%s), shuts out the die, and Escape "
+                  "closes it" % (name, "F10" if by_key else "a click"))
 
         # The page's frame offers no maximise: a double click on its title bar, which would
         # maximise a window that allows it, leaves the window as it is.
