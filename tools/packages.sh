@@ -76,11 +76,12 @@ WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth x11-utils xdotool imagemagick icou
     fonts-liberation $LIBERATION2_PACKAGE fonts-dejavu-core python3-fonttools"
 
 # The browser build (Debian 13 on): Debian's emscripten, the host tools of Debian's Qt, and Qt's
-# source package; its tests run in Debian's Chromium, and the Linux program beside it on a virtual
-# X screen.
+# source package; its tests run in Debian's Chromium, Firefox ESR and WebKitGTK (whose WebDriver
+# is webkit2gtk-driver), and the Linux program beside it on a virtual X screen.
 WEB_BUILD_PACKAGES="cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools emscripten
     qt6-translations-l10n fonts-liberation fonttools"
-WEB_TEST_PACKAGES="chromium python3-websocket python3-pil xvfb xauth x11-utils xdotool imagemagick"
+WEB_TEST_PACKAGES="chromium firefox-esr webkit2gtk-driver python3-websocket python3-pil xvfb xauth x11-utils
+    xdotool imagemagick"
 
 # apt-get source needs a deb-src entry for the suites the machine installs from.
 ensure_deb_src() {

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program as a web page and its tests (tools/web/build.sh; the first run on a machine
-# also builds Qt for WebAssembly) and runs them in Debian's Chromium (tests/web), the page beside
-# the Linux build's program and art (build/, which tools/test.sh builds first). Debian 13 and
-# newer: Debian 12's emscripten is too old for Qt 6, and there this says so and tests nothing.
+# also builds Qt for WebAssembly) and runs them in Debian's Chromium, Firefox ESR and WebKitGTK
+# (tests/web), the page beside the Linux build's program and art (build/, which tools/test.sh
+# builds first). Debian 13 and newer: Debian 12's emscripten is too old for Qt 6, and there this
+# says so and tests nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
