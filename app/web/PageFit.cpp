@@ -54,15 +54,18 @@ double pageFitScale(QSizeF page, QSizeF window, QSizeF frameMargins)
     return std::clamp(std::floor(fits * 100) / 100, 0.0, 1.0);
 }
 
-// Where Qt first showed a window: where it goes back to once it fits there.
-constexpr char kFirstPlace[] = "tumbarisFirstPlace";
+// Where a window of the program's own was designed to be, which Qt takes as the place of its
+// contents: where it goes back to once it fits there.
+constexpr char kDesignedPlace[] = "tumbarisDesignedPlace";
 
 class PageFit : public QObject {
 public:
     PageFit(QApplication* app, const QList<QWidget*>& windows) : QObject(app)
     {
-        for (QWidget* window : windows)
+        for (QWidget* window : windows) {
             m_largest = m_largest.expandedTo(window->size());
+            window->setProperty(kDesignedPlace, window->geometry().topLeft());
+        }
         app->installEventFilter(this);
         QScreen* screen = QGuiApplication::primaryScreen();
         connect(screen, &QScreen::geometryChanged, this, &PageFit::fit);
@@ -72,25 +75,25 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A window is placed once it is drawn in the page, and Qt has given it its place and its
-        // frame; the first one tells the size of Qt's frames.
+        // A window is placed as it comes into the page, where Qt has given it its place and its
+        // frame (the first one tells the size of Qt's frames), before it is first drawn: so the
+        // page never shows it at another scale or place first, nor takes a touch there.
         if (event->type() == QEvent::Expose && watched->isWindowType() &&
             static_cast<QWindow*>(watched)->isExposed())
-            QMetaObject::invokeMethod(this, &PageFit::fit, Qt::QueuedConnection);
+            fit();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     // The margins that Qt's frame in the page adds to every window alike (a title bar, a border),
-    // in the page's pixels: they stay the same at every scale.
-    QSizeF frameMargins() const
+    // in the page's pixels, as the window in the page has them: they stay the same at every
+    // scale (the widget learns of its frame later).
+    static QSizeF frameMargins()
     {
-        // Asked of the window in the page itself: the widget learns of its frame later.
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowHandle()) {
-                const QMargins margins = window->windowHandle()->frameMargins();
-                return QSizeF(margins.left() + margins.right(), margins.top() + margins.bottom()) *
-                       m_scale;
+            if (window->isVisible() && window->windowHandle() && window->windowHandle()->handle()) {
+                const QMargins margins = window->windowHandle()->handle()->frameMargins();
+                return QSizeF(margins.left() + margins.right(), margins.top() + margins.bottom());
             }
         }
         return {};
@@ -115,26 +118,24 @@ private:
         m_fitting = false;
     }
 
-    // Where Qt first showed it (its designed place, taken by Qt as the place of its contents; the
-    // middle of the screen for a message box) if its whole frame fits the screen there, else as
-    // near as fits.
+    // A window of the program's own at its designed place if its whole frame fits the screen
+    // there, any other (a message box) where Qt put it if it fits; else as near as fits.
     static void place(QWidget* window)
     {
-        QVariant first = window->property(kFirstPlace);
-        if (!first.isValid()) {
-            first = window->pos();
-            window->setProperty(kFirstPlace, first);
-        }
+        const QVariant designed = window->property(kDesignedPlace);
+        const QRect contents = window->geometry();
+        const QPoint at = designed.isValid() ? designed.toPoint() : contents.topLeft();
         const QRect screen = window->screen()->availableGeometry();
-        const QSize frame = window->frameGeometry().size();
-        const QPoint at = first.toPoint();
+        // (Asked of the window in the page itself: the widget learns of its frame later.)
+        const QMargins margins = window->windowHandle()->frameMargins();
+        const QRect room = screen.marginsRemoved(margins);
         const QPoint fitting(
-            std::clamp(at.x(), screen.left(),
-                       std::max(screen.left(), screen.right() + 1 - frame.width())),
-            std::clamp(at.y(), screen.top(),
-                       std::max(screen.top(), screen.bottom() + 1 - frame.height())));
-        if (window->pos() != fitting)
-            window->move(fitting);
+            std::clamp(at.x(), room.left(),
+                       std::max(room.left(), room.right() + 1 - contents.width())),
+            std::clamp(at.y(), room.top(),
+                       std::max(room.top(), room.bottom() + 1 - contents.height())));
+        if (contents.topLeft() != fitting)
+            window->setGeometry(QRect(fitting, contents.size()));
     }
 
     QSize m_largest;

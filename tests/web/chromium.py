@@ -27,6 +27,22 @@ SILVER = (192, 192, 192)
 PAGE_WIDTH, PAGE_HEIGHT = 1024, 768
 # The root in the page under which Qt puts its windows (a shadow DOM of its own), in JavaScript.
 QT_ROOT = "document.querySelector('#qt-shadow-container')?.shadowRoot"
+# Qt's shown windows in the page, each with its title ("" for a menu), its box and its contents'
+# box in CSS pixels (left, top, width, height), its canvas's size in pixels and the middle of its
+# close button, in JavaScript.
+WINDOWS = """JSON.stringify([...(%s?.querySelectorAll('.qt-window') ?? [])]
+    .filter(w => w.style.display !== 'none' && w.getBoundingClientRect().width > 0)
+    .map(w => {
+        const box = e => { const r = e.getBoundingClientRect();
+                           return [r.left, r.top, r.width, r.height]; };
+        const canvas = w.querySelector('canvas.qt-window-content');
+        const close = [...w.querySelectorAll('.title-bar .image-button.action-button')]
+            .filter(b => b.getBoundingClientRect().width > 0).pop();
+        const middle = ([x, y, w, h]) => [x + w / 2, y + h / 2];
+        return {title: w.querySelector('.window-name')?.textContent ?? '', box: box(w),
+                contents: box(canvas), pixels: [canvas.width, canvas.height],
+                close: close ? middle(box(close)) : null};
+    }))""" % QT_ROOT
 
 
 def fail(message):
@@ -43,6 +59,31 @@ def wait_for(check, seconds, what):
         if time.monotonic() > deadline:
             fail("waited %d s for %s" % (seconds, what))
         time.sleep(0.1)
+
+
+def inside(box, width, height):
+    """Whether a box (left, top, width, height) lies whole in a page of that size."""
+    x, y, w, h = box
+    return x >= 0 and y >= 0 and x + w <= width + 0.5 and y + h <= height + 0.5
+
+
+def whole_window(windows, title, width, height, what):
+    """The window of that title (from windows(), WINDOWS's list) once it is whole in a page of
+    that size and the same on two looks a third of a second apart: the page's size, or the window,
+    has reached the program, which has fitted its windows to the page."""
+    last = [None]
+
+    def whole():
+        window = next((w for w in windows() if w["title"] == title), None)
+        if not window or not inside(window["box"], width, height):
+            return None
+        if window != last[0]:
+            last[0] = window
+            time.sleep(0.3)
+            return None
+        return window
+
+    return wait_for(whole, 30, what)
 
 
 def designed_rects(ui_file):

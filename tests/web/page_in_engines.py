@@ -23,24 +23,10 @@ import urllib.request
 import websocket
 from PIL import Image
 
-from chromium import QT_ROOT, chromium, crop, designed_rects, fail, page_server, wait_for
+from chromium import (WINDOWS, chromium, crop, designed_rects, fail, page_server, wait_for,
+                      whole_window)
 
 WIDTH, HEIGHT = 1024, 768
-
-# Qt's windows with a title bar, each as its title, its box and its contents' box in CSS pixels
-# and the middle of its close button; and the boxes of those without (an open menu).
-WINDOWS = """JSON.stringify([...(%s?.querySelectorAll('.qt-window') ?? [])]
-    .filter(w => w.style.display !== 'none' && w.getBoundingClientRect().width > 0)
-    .map(w => {
-        const box = e => { const r = e.getBoundingClientRect();
-                           return [r.left, r.top, r.width, r.height]; };
-        const close = [...w.querySelectorAll('.title-bar .image-button.action-button')]
-            .filter(b => b.getBoundingClientRect().width > 0).pop();
-        return {title: w.querySelector('.window-name')?.textContent ?? null, box: box(w),
-                contents: box(w.querySelector('canvas.qt-window-content')),
-                close: close ? box(close) : null};
-    }))""" % QT_ROOT
-
 
 def free_port():
     with socket.socket() as s:
@@ -231,15 +217,8 @@ def check(page, origin, rects):
     def titled(title):
         return next((w for w in windows() if w["title"] == title), None)
 
-    def whole(title):
-        window = titled(title)
-        if not window:
-            return None
-        x, y, w, h = window["box"]
-        return window if x >= 0 and y >= 0 and x + w <= width and y + h <= height else None
-
-    window = wait_for(lambda: whole("Тумбарис"), 60,
-                      "the main window whole in the page in %s" % engine)
+    window = whole_window(windows, "Тумбарис", width, height,
+                          "the main window whole in the page in %s" % engine)
     left, top, contents_width, contents_height = window["contents"]
     scale = contents_width / rects["clientArea"][2]
     client_top = top + contents_height - rects["clientArea"][3] * scale
@@ -282,10 +261,9 @@ def check(page, origin, rects):
         menu = wait_for(lambda: next((w["box"] for w in windows() if not w["title"]), None),
                         10, "the Help menu open in %s" % engine)
         page.click(menu[0] + menu[2] / 2, menu[1] + menu[3] * item)
-        shown = wait_for(lambda: whole(title), 10,
-                         "the window «%s» whole in the page in %s" % (title, engine))
-        x, y, w, h = shown["close"]
-        page.click(x + w / 2, y + h / 2)
+        shown = whole_window(windows, title, width, height,
+                             "the window «%s» whole in the page in %s" % (title, engine))
+        page.click(*shown["close"])
         wait_for(lambda: not titled(title), 10,
                  "the close button to close «%s» in %s" % (title, engine))
         print("in %s «%s» opens from the Help menu and its close button closes it"

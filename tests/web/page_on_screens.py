@@ -16,9 +16,9 @@ tap on it closes it. Everywhere pinch zoom is allowed over the windows and the p
 wait has a deadline and says what it waited for."""
 import json
 import sys
-import time
 
-from chromium import QT_ROOT, chromium, crop, designed_rects, fail, page_server, wait_for
+from chromium import (QT_ROOT, WINDOWS, chromium, crop, designed_rects, fail, page_server,
+                      wait_for, whole_window)
 
 # name, width and height in CSS pixels, device pixel ratio, a phone or tablet (touch, the
 # viewport meta honoured)
@@ -30,34 +30,6 @@ SCREENS = [
     ("small laptop window", 800, 450, 1, False),
     ("desktop", 1280, 800, 1, False),
 ]
-
-# Qt's windows in the page, each as its title and its box in CSS pixels; the main window's
-# contents (menu bar and client area) and its canvas's size in pixels.
-WINDOWS = """JSON.stringify([...(%s?.querySelectorAll('.qt-window.has-title') ?? [])]
-    .filter(w => w.style.display !== 'none' && w.getBoundingClientRect().width > 0)
-    .map(w => {
-        const r = w.getBoundingClientRect();
-        const c = w.querySelector('canvas.qt-window-content');
-        const cr = c.getBoundingClientRect();
-        return {title: w.querySelector('.window-name')?.textContent,
-                box: [r.left, r.top, r.right, r.bottom],
-                contents: [cr.left, cr.top, cr.width, cr.height],
-                pixels: [c.width, c.height], close: (() => {
-                    const b = [...w.querySelectorAll('.title-bar .image-button.action-button')]
-                        .filter(b => b.getBoundingClientRect().width > 0).pop();
-                    if (!b) return null;
-                    const br = b.getBoundingClientRect();
-                    return [br.left + br.width / 2, br.top + br.height / 2];
-                })()};
-    }))""" % QT_ROOT
-
-
-# The boxes of Qt's shown windows without a title bar (the open menu), in CSS pixels.
-POPUPS = """JSON.stringify([...%s.querySelectorAll('.qt-window:not(.has-title)')]
-    .filter(w => w.style.display !== 'none' && w.getBoundingClientRect().width > 0)
-    .map(w => { const r = w.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; }))
-    """ % QT_ROOT
-
 
 class Page:
     def __init__(self, browser, ui_file):
@@ -72,8 +44,6 @@ class Page:
     def windows(self):
         return json.loads(self.evaluate(WINDOWS))
 
-    def main_window(self):
-        return next((w for w in self.windows() if w["title"] == "Тумбарис"), None)
 
     def scale(self, window):
         """The program's scale in the page: CSS pixels to a designed pixel."""
@@ -100,33 +70,9 @@ class Page:
                                        enumerate(points)])
 
 
-def inside(box, width, height):
-    left, top, right, bottom = box
-    return left >= 0 and top >= 0 and right <= width + 0.5 and bottom <= height + 0.5
-
-
-def whole_window(page, title, width, height, what):
-    """The window of that title once it is whole in the page, and the same on two looks a third
-    of a second apart: the page's size, or the window, has reached the program, which has fitted
-    its windows to the page."""
-    last = [None]
-
-    def whole():
-        window = next((w for w in page.windows() if w["title"] == title), None)
-        if not window or not inside(window["box"], width, height):
-            return None
-        if window != last[0]:
-            last[0] = window
-            time.sleep(0.3)
-            return None
-        return window
-
-    return wait_for(whole, 30, what)
-
-
 def check_screen(page, name, width, height, ratio):
     """The main window whole in the page, crisp, the die large enough to touch."""
-    window = whole_window(page, "Тумбарис", width, height,
+    window = whole_window(page.windows, "Тумбарис", width, height,
                           "the main window whole in the page on the %s (%dx%d)"
                           % (name, width, height))
     scale = page.scale(window)
@@ -140,8 +86,7 @@ def check_screen(page, name, width, height, ratio):
     # Where it fits at its designed place, it is there (Qt's place of a window in the page is
     # that of its contents, below its title bar).
     x, y = page.rects["window"][:2]
-    box_width, box_height = (window["box"][2] - window["box"][0],
-                             window["box"][3] - window["box"][1])
+    box_width, box_height = window["box"][2:]
     fits = scale == 1 and x + box_width <= width and y + box_height <= height
     if fits and [round(v) for v in window["contents"][:2]] != [x, y]:
         fail("on the %s the main window's contents are at %s, not at its designed place"
@@ -152,9 +97,8 @@ def check_screen(page, name, width, height, ratio):
     return window
 
 
-def check_touch(page, name, ratio):
+def check_touch(page, name, ratio, window):
     browser = page.browser
-    window = page.main_window()
     die = page.at(window, "die")
     bevel_x, bevel_y = page.at(window, "die", 0.09, 0.5)
     bevel = (int(bevel_x * ratio), int(bevel_y * ratio))
@@ -204,9 +148,8 @@ def check_touch(page, name, ratio):
     page.touch("touchStart", [(left + 20 * scale, top + 8 * scale)])
     page.touch("touchEnd", [])
 
-    wait_for(lambda: page.evaluate(POPUPS) != "[]", 10,
-             "the Help menu open after a tap on the %s" % name)
-    menu = json.loads(page.evaluate(POPUPS))[0]
+    menu = wait_for(lambda: next((w["box"] for w in page.windows() if not w["title"]), None), 10,
+                    "the Help menu open after a tap on the %s" % name)
     # The menu's second item, «Про программу», in its lower half.
     page.touch("touchStart", [(menu[0] + menu[2] / 2, menu[1] + menu[3] * 0.75)])
     page.touch("touchEnd", [])
@@ -215,7 +158,7 @@ def check_touch(page, name, ratio):
         return next((w for w in page.windows() if w["title"] == "Про программу"), None)
 
     width, height = page.evaluate("[innerWidth, innerHeight]")
-    shown = whole_window(page, "Про программу", width, height,
+    shown = whole_window(page.windows, "Про программу", width, height,
                          "the About window whole in the page on the %s" % name)
     # A touch that leaves the close button before it ends closes nothing.
     close = shown["close"]
@@ -279,13 +222,13 @@ def main():
                 window = check_screen(page, name, width, height, ratio)
                 check_pinch(page, name, window)
                 if mobile:
-                    check_touch(page, name, ratio)
+                    check_touch(page, name, ratio, window)
                 # Turned: the windows fit again, the main window back at its designed place
                 # wherever it fits there.
                 show(height, width)
-                check_screen(page, name + " turned", height, width, ratio)
+                window = check_screen(page, name + " turned", height, width, ratio)
                 if mobile:
-                    check_touch(page, name + " turned", ratio)
+                    check_touch(page, name + " turned", ratio, window)
                 show(width, height)
                 check_screen(page, name + " turned back", width, height, ratio)
                 errors = [e for e in browser.events
