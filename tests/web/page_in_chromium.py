@@ -13,7 +13,8 @@ Escape closes it; the contacts message the same, captioned with the program's na
 has its title; a double click on the window's title bar does not maximise it; closing the main
 window leaves a page that says the program has ended. Loaded
 again, with Qt's support for screen readers turned on (the page's button for that, in Russian), the
-radio buttons are named «мужское» and «женское» in the browser's accessibility tree, the die pressed
+radio buttons are named «мужское» and «женское» and the menu «Справка» in the browser's accessibility
+tree, the die pressed
 through the browser's accessibility tree rolls a name that the tree holds, and
 that name, selected and copied, is on the clipboard. No error reaches the page's console, and no
 request leaves the page's origin. Every wait has a deadline and says what it waited for."""
@@ -221,10 +222,10 @@ def main():
         browser.press_element(wait_for(
             lambda: node("button", "Включить поддержку чтения с экрана"), 10,
             "the button that turns on the support for screen readers, in Russian"))
-        for gender in ("мужское", "женское"):
-            wait_for(lambda: node("radio", gender), 10,
-                     "the radio button «%s» in the accessibility tree" % gender)
-        print("in Chromium a screen reader finds the gender choice by its names")
+        for role, name in (("radio", "мужское"), ("radio", "женское"), ("menuitem", "Справка")):
+            wait_for(lambda: node(role, name), 10,
+                     "the %s «%s» in the accessibility tree" % (role, name))
+        print("in Chromium a screen reader finds the gender choice and the menu by their names")
 
         def spoken_name():
             box = node("textbox", "Имя персонажа", "description")
