@@ -46,7 +46,8 @@ qt_cached() {
     mkdir -p "$_qt_work" "$qt_prefix"
 }
 
-# qt_build WHAT CONFIGURE_OPTION...: fetches the source, configures it with those options (and
+# qt_build WHAT CONFIGURE_OPTION...: fetches the source, runs qt_prepare_source in it where the
+# script defines one, configures it with those options (and
 # qt_cmake_options for CMake) into qt_prefix, with Ninja and the host Qt, builds and installs it,
 # and sends the folder to file descriptor 3; WHAT names it in a failure.
 qt_cmake_options=()
@@ -59,6 +60,7 @@ qt_build() {
         cd "$_qt_work" &&
             fetch_source qt6-base-dev . &&
             dpkg-source -x qt6-base_*.dsc source &&
+            { ! declare -F qt_prepare_source >/dev/null || (cd source && qt_prepare_source); } &&
             mkdir build &&
             cd build &&
             ../source/configure -prefix "$qt_prefix" -qt-host-path /usr "$@" -- -G Ninja \

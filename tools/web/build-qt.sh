@@ -31,7 +31,24 @@ qt_options=(
     -no-feature-mimetype-database -no-feature-sha3-fast
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
-qt_cached wasm "$emscripten_version" "${qt_options[@]}" "emsdk in the prefix"
+# Qt for WebAssembly carries its own faces, DejaVu Sans and Sans Mono, into every page. They keep
+# the letters that Qt's texts and the windows can show, the same as the program's own faces
+# (packaging/web/CMakeLists.txt): Latin and Cyrillic with their punctuation. Sans Mono stays a
+# face, since Qt stops reading its faces at the first that is missing, with ASCII only: nothing
+# of the program is set in it.
+sans_letters=U+0020-007E,U+00A0-00FF,U+0400-04FF,U+2000-206F,U+2116
+mono_letters=U+0020-007E
+qt_prepare_source() {
+    local face
+    for face in DejaVuSans:$sans_letters DejaVuSansMono:$mono_letters; do
+        pyftsubset "src/3rdparty/wasm/${face%%:*}.ttf" --unicodes="${face#*:}" \
+            --layout-features='*' --output-file="src/3rdparty/wasm/${face%%:*}.subset.ttf" &&
+            mv "src/3rdparty/wasm/${face%%:*}.subset.ttf" "src/3rdparty/wasm/${face%%:*}.ttf" ||
+            return 1
+    done
+}
+qt_cached wasm "$emscripten_version" "${qt_options[@]}" "emsdk in the prefix" \
+    "faces $sans_letters $mono_letters"
 # Qt's configure takes emscripten from an emsdk folder (EMSDK, its .emscripten naming the
 # emscripten root under upstream/emscripten): a folder of that shape over Debian's emscripten,
 # inside the prefix, since every build with this Qt finds its compiler there.
