@@ -26,6 +26,8 @@ bool save(const Picture& picture, const QString& path);
 // The icon for Windows (.ico) and macOS (.icns): the same drawing at the sizes they hold.
 std::vector<QImage> iconSizes();
 
+// The emblem, the program icon's sizes for the desktops and the web page's icons (for its
+// manifest and Apple's touch icon).
 std::vector<Picture> emblemPictures();
 
 // The emblem, fitted into and centred on `target`.

@@ -22,6 +22,7 @@ constexpr QSizeF kDesign(150, 175); // the emblem's own coordinates
 const QColor kOutline(20, 10, 18);
 const QColor kSilverLight(246, 246, 252);
 const QColor kSilverDark(150, 150, 176);
+const QColor kWebPageGround(0x20, 0x30, 0x40); // packaging/web/index.html's background
 
 QPainterPath shield(qreal inset)
 {
@@ -140,6 +141,41 @@ std::vector<QImage> iconSizes()
     return icons;
 }
 
+namespace {
+
+// The emblem on a square of the web page's own colour, fitted into its middle `share`: the icon
+// that a phone's home screen crops to its own shape (for a maskable icon only the circle of 80 %
+// is sure to show) or that shows no transparency (Apple's touch icon).
+QImage iconOnGround(int size, qreal share)
+{
+    QImage icon(size, size, QImage::Format_RGB32);
+    icon.fill(kWebPageGround);
+    QPainter p(&icon);
+    const qreal side = size * share;
+    drawEmblem(p, QRectF((size - side) / 2, (size - side) / 2, side, side));
+    return icon;
+}
+
+std::vector<Picture> webIcons()
+{
+    std::vector<Picture> pictures;
+    for (int size : {192, 512}) {
+        QImage icon = canvas(size, size);
+        QPainter p(&icon);
+        drawEmblem(p, QRectF(0, 0, size, size));
+        p.end();
+        pictures.push_back({QStringLiteral("icon-%1.png").arg(size), icon, Storage::TrueColour});
+    }
+    // The emblem's corners reach the circle of 80 % when it fills 56 % of the square.
+    pictures.push_back(
+        {QStringLiteral("icon-maskable-512.png"), iconOnGround(512, 0.56), Storage::TrueColour});
+    pictures.push_back(
+        {QStringLiteral("apple-touch-icon.png"), iconOnGround(180, 0.84), Storage::TrueColour});
+    return pictures;
+}
+
+} // namespace
+
 std::vector<Picture> emblemPictures()
 {
     QImage about(static_cast<int>(kDesign.width()), static_cast<int>(kDesign.height()),
@@ -156,6 +192,8 @@ std::vector<Picture> emblemPictures()
         pictures.push_back({QStringLiteral("icon-%1.png").arg(icon.width()), icon,
                             icon.width() == 48 ? Storage::Palette256 : Storage::TrueColour});
     }
+    for (Picture& icon : webIcons())
+        pictures.push_back(std::move(icon));
     return pictures;
 }
 
