@@ -30,8 +30,8 @@ import xml.etree.ElementTree as ElementTree
 
 from PIL import ImageChops
 
-from chromium import (QT_ROOT, chromium, crop, designed_rects, fail, page_server, settled,
-                      silver_box, wait_for)
+from chromium import (QT_ROOT, WINDOWS, chromium, crop, designed_rects, fail, page_server,
+                      settled, silver_box, wait_for)
 
 
 def changed_box(image, before):
@@ -95,6 +95,10 @@ def main():
         # The client area: the silver block, once the window stands at its designed place (Qt
         # may show it elsewhere first and then move it there), below its menu bar.
         def client_area():
+            # (Until the program's window is in the page, the page shows a picture of it.)
+            if not json.loads(browser.call("Runtime.evaluate", expression=WINDOWS)
+                              ["result"]["value"]):
+                return None
             shot = browser.screenshot()
             box = silver_box(shot)
             if not wide(box, client_width) or box[3] - box[1] < client_height:
@@ -200,7 +204,7 @@ def main():
 
         # The close button of the window's frame ends the program, and the page says so.
         browser.click(left + client_width - 10, top - 37)
-        ended = "document.querySelector('#status').style.display === 'block' && " \
+        ended = "document.querySelector('#status').style.display !== 'none' && " \
                 "document.querySelector('#status-text').textContent"
         text = wait_for(lambda: browser.call("Runtime.evaluate", expression=ended)
                         ["result"].get("value"), 20, "the page to say that the program ended")

@@ -1,10 +1,12 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds build-web/site: the program as a web page, a folder of static files (the page, its icon,
-# the program's script and WebAssembly, Qt's loader) for any web server, built with Debian's
-# emscripten against a Qt for WebAssembly that tools/web/build-qt.sh builds once per machine from
-# Debian's own source package. Debian 13 and newer. TUMBARIS_WEB_TESTS=ON registers the page's
+# Builds build-web/site: the program as a web page, a folder of static files (the page, its
+# service worker and manifest, its icons and the picture of the main window it shows while it
+# loads, the program's script and WebAssembly, Qt's loader) for any web server, built with
+# Debian's emscripten against a Qt for WebAssembly that tools/web/build-qt.sh builds once per
+# machine from Debian's own source package; the picture is drawn by the program's own art tool,
+# built for Linux in build-host. Debian 13 and newer. TUMBARIS_WEB_TESTS=ON registers the page's
 # tests in Chromium too (tests/web); TUMBARIS_LINUX_PROGRAM and TUMBARIS_LINUX_DRAWART name the
 # Linux build's program and art generator, which they compare the page with. TUMBARIS_WEB_BENCH=ON
 # builds the floor page that tools/bench.sh times the page against too (build-web/floor-site).
@@ -13,16 +15,21 @@ cd "$(dirname "$0")/../.."
 . tools/packages.sh
 # shellcheck disable=SC2086
 ensure_packages $WEB_BUILD_PACKAGES
+ensure_build_depends
 qt=$(tools/web/build-qt.sh)
+# The art tool that draws the main window, for Linux: without tests or Wayland's title bar.
+cmake -S . -B build-host -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-host --target tumbaris-drawwindow -j "$(nproc)" >/dev/null
 . tools/qt-from-source.sh
 options=(-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${TUMBARIS_WEB_TESTS:-OFF}"
+    -DTUMBARIS_WINDOW_DRAWER="$PWD/build-host/tumbaris-drawwindow"
     -DTUMBARIS_BENCHMARKS="${TUMBARIS_WEB_BENCH:-OFF}")
 [ "${TUMBARIS_WEB_TESTS:-OFF}" = ON ] && options+=(
     -DTUMBARIS_LINUX_PROGRAM="${TUMBARIS_LINUX_PROGRAM:-}"
     -DTUMBARIS_LINUX_DRAWART="${TUMBARIS_LINUX_DRAWART:-}")
 configure_for_qt build-web "$qt" env EMSDK="$qt/emsdk" "$qt/bin/qt-cmake" -S . -B build-web -G Ninja \
     "${options[@]}"
-targets=(tumbaris)
-[ "${TUMBARIS_WEB_BENCH:-OFF}" = ON ] && targets+=(tumbaris_floor)
+targets=(tumbaris-site)
+[ "${TUMBARIS_WEB_BENCH:-OFF}" = ON ] && targets+=(tumbaris_floor-site)
 EMSDK=$qt/emsdk cmake --build build-web --target "${targets[@]}" -j "$(nproc)"
 echo "build-web/site: $(du -sb build-web/site | cut -f1) bytes"
