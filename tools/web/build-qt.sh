@@ -17,6 +17,22 @@ ensure_packages $WEB_BUILD_PACKAGES
 . "$here/../qt-from-source.sh"
 emscripten_version="$(dpkg-query -W -f='${Version}' emscripten)"
 
+# What else a page would download for nothing: widgets and views that no window of the program
+# has, models, settings, processes, plugins loaded from files, shared memory, touch gestures,
+# tablets, line editing (no window takes text) and the style's animations. Together they cut the
+# WebAssembly by 1.2 MB, 474 KB with gzip (docs/performance.md).
+qt_unused_in_page=(
+    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-tabbar
+    -no-feature-listview -no-feature-treeview -no-feature-tableview
+    -no-feature-spinbox -no-feature-combobox -no-feature-toolbar -no-feature-splitter
+    -no-feature-textedit -no-feature-stackedwidget -no-feature-statusbar -no-feature-whatsthis
+    -no-feature-statustip -no-feature-picture -no-feature-imageformat_bmp -no-feature-formlayout
+    -no-feature-inputdialog -no-feature-filesystemmodel -no-feature-filesystemwatcher
+    -no-feature-settings -no-feature-process -no-feature-library -no-feature-commandlineparser
+    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-proxymodel
+    -no-feature-stringlistmodel -no-feature-standarditemmodel -no-feature-gestures
+    -no-feature-tabletevent -no-feature-desktopservices -no-feature-lineedit -no-feature-animation
+)
 # Only what the program uses: Core, Gui and Widgets, the wasm platform (which draws through WebGL),
 # PNG and JPEG, single-threaded (a page needs no cross-origin isolation then), without the widgets,
 # dialogs and formats that it never shows, the MIME database (it looks up no MIME types) and the
@@ -29,14 +45,15 @@ qt_options=(
     -no-dbus -no-icu -no-glib
     "${qt_unused_features[@]}"
     -no-feature-mimetype-database -no-feature-sha3-fast
+    "${qt_unused_in_page[@]}"
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
 )
 # Qt for WebAssembly carries its own faces, DejaVu Sans and Sans Mono, into every page. They keep
 # the letters that Qt's texts and the windows can show, the same as the program's own faces
-# (packaging/web/CMakeLists.txt): Latin and Cyrillic with their punctuation. Sans Mono stays a
-# face, since Qt stops reading its faces at the first that is missing, with ASCII only: nothing
-# of the program is set in it.
-sans_letters=U+0020-007E,U+00A0-00FF,U+0400-04FF,U+2000-206F,U+2116
+# (packaging/web/CMakeLists.txt): Latin and basic Cyrillic with their punctuation. Sans Mono
+# stays a face, since Qt stops reading its faces at the first that is missing, with ASCII only:
+# nothing of the program is set in it.
+sans_letters=U+0020-007E,U+00A0-00FF,U+0400-045F,U+2000-206F,U+2116
 mono_letters=U+0020-007E
 qt_prepare_source() {
     local face
