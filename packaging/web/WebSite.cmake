@@ -29,6 +29,8 @@ function(tumbaris_web_site target site)
             DEPENDS ${TUMBARIS_WINDOW_DRAWER} VERBATIM)
         add_custom_target(tumbaris-welcome DEPENDS ${welcome}/welcome-1x.png)
     endif()
+    # The smallest code that binaryen makes, for the download.
+    target_link_options(${target} PRIVATE -Oz)
     set(program ${CMAKE_CURRENT_BINARY_DIR}/${target}-program)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${program})
     set(assets ${PROJECT_SOURCE_DIR}/assets)
