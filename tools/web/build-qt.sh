@@ -55,7 +55,14 @@ qt_options=(
 # nothing of the program is set in it.
 sans_letters=U+0020-007E,U+00A0-00FF,U+0400-045F,U+2000-206F,U+2116
 mono_letters=U+0020-007E
+# Qt's styles carry some 200 pictures for icons (of files, drives, dock and title bar buttons,
+# message boxes) that a window takes only when it asks its style for one, which no window of the
+# program does: 400 KB that barely compress. One of each set stays, for the set to stay a set, and
+# the frame of a group box, which Fusion draws with one of them.
+kept_style_pictures='fusion_groupbox|closedock-macstyle-10|fusion_closedock-10'
 qt_prepare_source() {
+    sed -i -E "/^ *\"styles\/images\/[^\"]+\.png\"\$/{/$kept_style_pictures/!d}" \
+        src/widgets/CMakeLists.txt || return 1
     local face
     for face in DejaVuSans:$sans_letters DejaVuSansMono:$mono_letters; do
         pyftsubset "src/3rdparty/wasm/${face%%:*}.ttf" --unicodes="${face#*:}" \
@@ -65,7 +72,7 @@ qt_prepare_source() {
     done
 }
 qt_cached wasm "$emscripten_version" "${qt_options[@]}" "emsdk in the prefix" \
-    "faces $sans_letters $mono_letters"
+    "faces $sans_letters $mono_letters" "style pictures $kept_style_pictures"
 # Qt's configure takes emscripten from an emsdk folder (EMSDK, its .emscripten naming the
 # emscripten root under upstream/emscripten): a folder of that shape over Debian's emscripten,
 # inside the prefix, since every build with this Qt finds its compiler there.
