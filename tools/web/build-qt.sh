@@ -55,7 +55,7 @@ qt_options=(
 # nothing of the program is set in it.
 sans_letters=U+0020-007E,U+00A0-00FF,U+0400-045F,U+2000-206F,U+2116
 mono_letters=U+0020-007E
-# Qt's styles carry some 200 pictures for icons (of files, drives, dock and title bar buttons,
+# Qt's styles carry some 240 pictures for icons (of files, drives, dock and title bar buttons,
 # message boxes) that a window takes only when it asks its style for one, which no window of the
 # program does: 400 KB that barely compress. One of each set stays, for the set to stay a set, and
 # the frame of a group box, which Fusion draws with one of them.
