@@ -94,14 +94,18 @@ TUMBARIS_WEB_BENCH=ON tools/web/build.sh >/dev/null
 read -r raw gzipped brotlied < <(for file in build-web/site/*; do
     echo "$(stat -c %s "$file") $(gzip -9c "$file" | wc -c) $(brotli -q 11 -c "$file" | wc -c)"
 done | awk '{r += $1; g += $2; b += $3} END {print r, g, b}')
-read -r page_ms floor_page_ms page_ratio < <(/usr/bin/python3 bench/first_paint.py \
-    build-web/site build-web/floor-site "$runs")
+read -r page_ms floor_page_ms page_ratio slow_s offline_ms < <(/usr/bin/python3 \
+    bench/first_paint.py build-web/site build-web/floor-site "$runs")
 mib() { awk -v b="$1" 'BEGIN {printf "%.2f", b / 1048576}'; }
 printf '\n%-34s %14s %14s %10s %s\n' "the web page" "raw" "gzip" "brotli" "target"
 printf '%-34s %14s %14s %10s %s\n' "download in all (MiB)" "$(mib "$raw")" "$(mib "$gzipped")" \
-    "$(mib "$brotlied")" "< 4 MiB compressed"
+    "$(mib "$brotlied")" "< 3 MiB gzip, < 2.5 MiB brotli"
 printf '\n%-34s %14s %14s %10s %s\n' "figure" "Тумбарис" "floor" "ratio" "target"
 printf '%-34s %14s %14s %10s %s\n' "navigation to painted window (ms)" "$page_ms" "$floor_page_ms" \
     "${page_ratio}x" "<= 1.2x"
+printf '%-34s %14s\n' "the same on a slow line (s)" "$slow_s"
+printf '%-34s %14s\n' "the same, second visit offline (ms)" "$offline_ms"
 echo "(Debian's Chromium, headless, a fresh profile for each visit, $runs visits of each page"
-echo " alternating; times are medians, the ratio is the median of the ratios within each pair)"
+echo " alternating; times are medians, the ratio is the median of the ratios within each pair;"
+echo " the slow line is 1.6 Mbit/s down after 150 ms, served with gzip; the second visit follows a"
+echo " first one in the same profile, with the server gone; three visits each)"
