@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Run by WebSite.cmake: fills SITE from the program (PROGRAM, its script; its WebAssembly beside
-# it), Qt's LOADER, the page's templates in WEB, the icons in ASSETS and the pictures in WELCOME.
+# it), Qt's LOADER, the page's templates in WEB, the icons in ASSETS, the pictures in WELCOME and
+# the windows' descriptions in UI.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
@@ -48,6 +49,22 @@ string(SUBSTRING ${header} 8 8 height)
 math(EXPR WELCOME_WIDTH "0x${width}")
 math(EXPR WELCOME_HEIGHT "0x${height}")
 publish(${WELCOME}/welcome-2x.png WELCOME_2X)
+
+# Where the main window opens and how large the About window is, from the windows' descriptions in
+# UI: the page lays out the picture of the main window as the program will lay out the window.
+foreach(window IN ITEMS Main About)
+    file(READ ${UI}/${window}Window.ui description)
+    string(REGEX MATCH "<rect><x>([0-9]+)</x><y>([0-9]+)</y><width>([0-9]+)</width><height>([0-9]+)"
+           found "${description}")
+    string(TOUPPER ${window} name)
+    set(${name}_X ${CMAKE_MATCH_1})
+    set(${name}_Y ${CMAKE_MATCH_2})
+    set(${name}_WIDTH ${CMAKE_MATCH_3})
+    set(${name}_HEIGHT ${CMAKE_MATCH_4})
+    if(NOT found)
+        message(FATAL_ERROR "${window}Window.ui: no geometry")
+    endif()
+endforeach()
 
 # The build: a digest of every name, which is a digest of every file.
 list(SORT published)

@@ -38,11 +38,13 @@ function(tumbaris_web_site target site)
         ${web}/AssembleSite.cmake ${welcome}/welcome-1x.png ${welcome}/welcome-2x.png
         ${assets}/icon-64.png ${assets}/icon-192.png ${assets}/icon-512.png
         ${assets}/icon-maskable-512.png ${assets}/apple-touch-icon.png
+        ${PROJECT_SOURCE_DIR}/ui/MainWindow.ui ${PROJECT_SOURCE_DIR}/ui/AboutWindow.ui
         ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js)
     add_custom_command(OUTPUT ${site}/index.html
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DENTRY=${target}_entry
                 -DLOADER=${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js
                 -DWEB=${web} -DASSETS=${assets} -DWELCOME=${welcome} -DSITE=${site}
+                -DUI=${PROJECT_SOURCE_DIR}/ui
                 -P ${web}/AssembleSite.cmake
         DEPENDS ${target} ${inputs} VERBATIM)
     add_custom_target(${target}-site ALL DEPENDS ${site}/index.html)

@@ -4,9 +4,9 @@
 down, break or replace what it serves.
 usage: page_as_app.py SITE_FOLDER MAIN_WINDOW_UI
 
-- On a slow line the page shows the picture of the main window and the program's name before
-  the program's script has arrived, and the progress of the download moves, in
-  Russian, how much of how much; the live window then takes the picture's place.
+- On a slow line, on a desktop and on a phone, the page shows the picture of the main window and
+  the program's name before the program's script has arrived, and the progress of the download
+  moves, in Russian, how much of how much; the live window then takes the picture's place.
 - Every way the program can fail to start ends in its own message with a way out, never a blank
   page: a browser without WebAssembly, a file missing on the server, a WebAssembly cut short on
   the way or on the server, a WebAssembly or a script of another build, JavaScript turned off.
@@ -29,7 +29,7 @@ import time
 
 from PIL import Image
 
-from chromium import WINDOWS, chromium, designed_rects, fail, silver_box, wait_for
+from chromium import WINDOWS, chromium, designed_rects, fail, silver_box, wait_for, whole_window
 
 # The name of a file of the site that carries a digest of its content, in its parts.
 DIGESTED = re.compile(r"^(?P<stem>[\w-]+)\.(?P<digest>[0-9a-f]{12})(?P<ext>\.\w+)$")
@@ -167,9 +167,14 @@ def visit(site, ui_file):
             server.stop()
 
 
-def check_progress(site, ui_file):
-    """On a slow line: the picture and the name at once, then the progress moving."""
+def check_progress(site, ui_file, phone):
+    """On a slow line: the picture and the name at once, then the progress moving; the live
+    window then where the picture was."""
     with visit(site, ui_file) as (server, page):
+        if phone:
+            width, height, ratio = phone
+            page.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                              deviceScaleFactor=ratio, mobile=True)
         size = os.path.getsize(next(os.path.join(site, f) for f in os.listdir(site)
                                     if f.endswith(".wasm")))
         # 2 MB a second after 150 ms: a few seconds for the whole program, unpacked.
@@ -185,15 +190,20 @@ def check_progress(site, ui_file):
         if seen != "Тумбарис":
             fail("the page's heading says %r" % seen)
         shot = page.browser.screenshot()
-        shot.save("loading.png")  # for a person to look at, in the test's build folder
-        # The client area, above the page's own (silver) message.
-        status_top = page.evaluate("document.querySelector('#status').getBoundingClientRect().top")
-        box = silver_box(shot.crop((0, 0, shot.width, int(status_top))))
-        designed = page.rects["window"]
-        width, height = page.rects["clientArea"][2:]
-        if not box or box[2] - box[0] != width or box[0] != designed[0] or \
-                box[3] - box[1] < height or box[3] - height <= designed[1]:
-            fail("the picture of the window is not at the window's designed place: %s" % (box,))
+        # For a person to look at, in the test's build folder.
+        shot.save("loading-%s.png" % ("phone" if phone else "desktop"))
+        picture = page.evaluate("""(() => { const r = document.querySelector('#welcome .window')
+            .getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()""")
+        if not phone:
+            # The client area, above the page's own (silver) message.
+            status_top = page.evaluate(
+                "document.querySelector('#status').getBoundingClientRect().top")
+            box = silver_box(shot.crop((0, 0, shot.width, int(status_top))))
+            designed = page.rects["window"]
+            width, height = page.rects["clientArea"][2:]
+            if not box or box[2] - box[0] != width or box[0] != designed[0] or \
+                    box[3] - box[1] < height or box[3] - height <= designed[1]:
+                fail("the picture of the window is not at its designed place: %s" % (box,))
         values = []
         text = re.compile(r"Тумбарис загружается: (\d+,\d) МБ из (\d+,\d) МБ")
 
@@ -206,6 +216,14 @@ def check_progress(site, ui_file):
             return page.window_shows()
 
         wait_for(progress, 60, "the main window after the download")
+        # Where Qt puts the window once it has fitted it to the page.
+        page_size = page.evaluate("[document.documentElement.clientWidth, "
+                                  "document.documentElement.clientHeight]")
+        window = whole_window(lambda: json.loads(page.evaluate(WINDOWS)), "Тумбарис", *page_size,
+                              "the main window settled in the page")
+        if any(abs(a - b) > 1.5 for a, b in zip(window["contents"], picture)):
+            fail("the live window %s is not where its picture was: %s" %
+                 (window["contents"], picture))
         counts = sorted(set(v for v, _, _ in values))
         if len(counts) < 4 or any(m != size for _, m, _ in values) or counts[0] >= size:
             fail("the progress did not move through the download of %d bytes: %s" %
@@ -213,8 +231,10 @@ def check_progress(site, ui_file):
         if values[-1][2].split(" из ")[1] != "%s МБ" % ("%.1f" % (size / 1048576)).replace(
                 ".", ","):
             fail("the progress names the wrong size: %s" % values[-1][2])
-        print("on a slow line the page shows the window's picture and its name at once, and "
-              "the progress moves through %d readings, as: %s" % (len(counts), values[0][2]))
+        print("on a slow line, on a %s, the page shows the window's picture and its name at "
+              "once, the progress moves through %d readings, as: %s; the live window then "
+              "takes the picture's place" % ("phone" if phone else "desktop", len(counts),
+                                              values[0][2]))
 
 
 # name, the fault, the page's browser set up so (a function of the Page), what the page must say
@@ -356,7 +376,8 @@ def check_update(site, ui_file):
 
 def main():
     site, ui_file = sys.argv[1], sys.argv[2]
-    check_progress(site, ui_file)
+    check_progress(site, ui_file, None)
+    check_progress(site, ui_file, (360, 740, 3))
     check_failures(site, ui_file)
     check_installable_and_offline(site, ui_file)
     check_update(site, ui_file)

@@ -4,13 +4,14 @@
 // Draws the main window as it opens, its menu bar and client area without a frame, into a PNG
 // file at a screen scale: `tumbaris-drawwindow <scale> <file.png>`. The web page shows it while
 // the program itself is still on its way (packaging/web). It draws through Qt's offscreen
-// platform, with the faces and texts the program starts with, so the picture is the window's own
-// pixels at that scale.
+// platform, with the faces and texts the program starts with in a page, so the picture is the
+// window's own pixels at that scale.
 
 #include "MainWindow.h"
 #include "Startup.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPixmap>
 #include <cstdio>
 
@@ -36,6 +37,9 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, qtArgv);
     installFontSubstitutes();
     installRussianQtTranslations();
+    // The face of the texts the windows leave to Qt (the menu bar's) in a web page, where the
+    // platform names none: Qt's default, 12 points of Qt for WebAssembly's own DejaVu Sans.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
 
     MainWindow window;
     window.show();
