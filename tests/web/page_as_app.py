@@ -177,9 +177,11 @@ def check_progress(site, ui_file, phone):
                               deviceScaleFactor=ratio, mobile=True)
         size = os.path.getsize(next(os.path.join(site, f) for f in os.listdir(site)
                                     if f.endswith(".wasm")))
-        # 2 MB a second after 150 ms: a few seconds for the whole program, unpacked.
+        # 1 MB a second after 150 ms: some seconds for the whole program, unpacked, and a
+        # quarter of a second or more for the program's script (a quarter of a megabyte), which
+        # is asked for after the picture.
         page.browser.call("Network.emulateNetworkConditions", offline=False, latency=150,
-                          downloadThroughput=2_000_000, uploadThroughput=100_000)
+                          downloadThroughput=1_000_000, uploadThroughput=100_000)
         page.open()
         seen = wait_for(lambda: page.evaluate("""(() => {
                 const picture = document.querySelector('#welcome .window');
