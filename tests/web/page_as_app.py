@@ -286,6 +286,8 @@ def check_failures(site, ui_file):
                     "[...document.querySelectorAll('#status a')].some(a => "
                     "a.textContent === 'Обновить страницу' && a.offsetWidth > 0)"):
                 fail("for %s the page offers no way out: %r" % (name, said))
+            if page.evaluate("document.querySelector('#progress').offsetWidth > 0"):
+                fail("for %s the page still shows the progress bar" % name)
             print("for %s the page says: %s" % (name, " ".join(said.split())))
 
 
