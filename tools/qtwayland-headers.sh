@@ -21,7 +21,7 @@ ensure_packages dpkg-dev libqt6waylandclient6
 version=$(dpkg-query -W -f='${source:Version}' libqt6waylandclient6)
 upstream=${version#*:}
 upstream=${upstream%%[-+]*}
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tumbaris
+cache=${TUMBARIS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tumbaris}
 dest=$cache/qtwayland-$upstream-headers
 # And the copy of the xdg-shell protocol that Qt was built with, for classes of the same layout.
 headers=(src/client/qwaylandabstractdecoration_p.h src/client/qwaylanddecorationplugin_p.h

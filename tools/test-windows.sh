@@ -3,15 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program and its tests (tools/windows/build.sh; the first run on a machine also
 # builds Qt for Windows, about 27 minutes on two cores) and runs them under Wine on a virtual X
-# screen: the Qt Test suites, the program end to end and next to the Linux program (build/tumbaris,
-# which tools/test.sh builds first), its manifest, and the same sources built in another folder
+# screen: the Qt Test suites, the program end to end and next to the Linux program
+# (tools/linux-host.sh), its manifest, and the same sources built in another folder
 # giving the same bytes (tests/windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
 # shellcheck disable=SC2086
 ensure_packages $WINDOWS_BUILD_PACKAGES $WINDOWS_TEST_PACKAGES
-TUMBARIS_WINDOWS_TESTS=ON TUMBARIS_LINUX_PROGRAM=$PWD/build/tumbaris tools/windows/build.sh
+. tools/linux-host.sh
+build_for_linux tumbaris
+TUMBARIS_WINDOWS_TESTS=ON TUMBARIS_LINUX_PROGRAM=$PWD/build-host/tumbaris tools/windows/build.sh
 
 export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 . tests/lib/testlib.sh

@@ -15,11 +15,9 @@ cd "$(dirname "$0")/../.."
 . tools/packages.sh
 # shellcheck disable=SC2086
 ensure_packages $WEB_BUILD_PACKAGES
-ensure_build_depends
+. tools/linux-host.sh
+build_for_linux tumbaris-drawwindow
 qt=$(tools/web/build-qt.sh)
-# The art tool that draws the main window, for Linux: without tests or Wayland's title bar.
-cmake -S . -B build-host -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-host --target tumbaris-drawwindow -j "$(nproc)" >/dev/null
 . tools/qt-from-source.sh
 options=(-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${TUMBARIS_WEB_TESTS:-OFF}"
     -DTUMBARIS_WINDOW_DRAWER="$PWD/build-host/tumbaris-drawwindow"
