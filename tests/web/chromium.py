@@ -137,14 +137,10 @@ class Browser:
 
     def call(self, method, **params):
         self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    fail("%s: %s" % (method, message["error"]))
-                return message.get("result", {})
-            self.events.append(message)
+        message = exchange(self.socket, self.next_id, method, params, self.events)
+        if "error" in message:
+            fail("%s: %s" % (method, message["error"]))
+        return message.get("result", {})
 
     def wait_event(self, method, seconds):
         """Reads the browser's events until one of that kind comes, or the time is out."""
@@ -190,6 +186,17 @@ class Browser:
     def close(self):
         self.process.kill()
         self.process.wait()
+
+
+def exchange(socket, number, method, params, events):
+    """Sends a command numbered so over a browser's socket (DevTools and WebDriver BiDi speak
+    alike) and gives its answer; what else comes first, the browser's events, goes to events."""
+    socket.send(json.dumps({"id": number, "method": method, "params": params}))
+    while True:
+        message = json.loads(socket.recv())
+        if message.get("id") == number:
+            return message
+        events.append(message)
 
 
 @contextlib.contextmanager

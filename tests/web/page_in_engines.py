@@ -23,8 +23,8 @@ import urllib.request
 import websocket
 from PIL import Image
 
-from chromium import (WINDOWS, chromium, crop, designed_rects, fail, page_server, wait_for,
-                      whole_window)
+from chromium import (WINDOWS, chromium, crop, designed_rects, exchange, fail, page_server,
+                      wait_for, whole_window)
 
 WIDTH, HEIGHT = 1024, 768
 
@@ -92,13 +92,10 @@ class FirefoxPage:
 
     def call(self, method, **params):
         self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
-                if message.get("type") == "error":
-                    fail("Firefox: %s: %s" % (method, message.get("message")))
-                return message.get("result", {})
+        message = exchange(self.socket, self.next_id, method, params, [])
+        if message.get("type") == "error":
+            fail("Firefox: %s: %s" % (method, message.get("message")))
+        return message.get("result", {})
 
     def open(self, url):
         self.call("browsingContext.navigate", context=self.context, url=url, wait="complete")
