@@ -23,8 +23,8 @@ import urllib.request
 import websocket
 from PIL import Image
 
-from chromium import (WINDOWS, chromium, crop, designed_rects, exchange, fail, page_server,
-                      wait_for, whole_window)
+from chromium import (QT_ROOT, WINDOWS, chromium, crop, designed_rects, exchange, fail,
+                      page_server, wait_for, whole_window)
 
 WIDTH, HEIGHT = 1024, 768
 
@@ -216,6 +216,12 @@ def check(page, origin, rects):
 
     window = whole_window(windows, "Тумбарис", width, height,
                           "the main window whole in the page in %s" % engine)
+    # Each canvas of Qt's is one kept in memory, which takes Qt's pictures as they are.
+    kept = page.evaluate("[...%s.querySelectorAll('canvas')].map(canvas => canvas"
+                         ".getContext('2d').getContextAttributes().willReadFrequently)" % QT_ROOT)
+    if not kept or not all(kept):
+        fail("Qt's canvases in %s are not all kept in memory (willReadFrequently): %s"
+             % (engine, kept))
     left, top, contents_width, contents_height = window["contents"]
     scale = contents_width / rects["clientArea"][2]
     client_top = top + contents_height - rects["clientArea"][3] * scale
@@ -279,11 +285,15 @@ def main():
             try:
                 check(page, origin, rects)
             except SystemExit:
+                # The logs first: after a crash of the page there is no screenshot to take.
                 os.makedirs(evidence, exist_ok=True)
-                page.screenshot().save(os.path.join(evidence, engine + ".png"))
                 for log in os.listdir(folder):
                     if log.endswith(".log"):
                         shutil.copy(os.path.join(folder, log), evidence)
+                try:
+                    page.screenshot().save(os.path.join(evidence, engine + ".png"))
+                except SystemExit:
+                    print("no screenshot of %s after the failure" % engine)
                 raise
             finally:
                 page.close()
