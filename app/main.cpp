@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutWindow.h"
+#include "Application.h"
 #include "MainWindow.h"
+#include "PlatformStartGuard.h"
+#include "ScreenCheck.h"
 #include "Startup.h"
 
 #ifdef TUMBARIS_WAYLAND_TITLE_BAR

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageFit.h"
 
-#include "Startup.h"
+#include "ScreenCheck.h"
 
 #include <QApplication>
 #include <QScreen>
