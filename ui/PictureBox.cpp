@@ -3,13 +3,12 @@
 #include "PictureBox.h"
 
 #include "Art.h"
+#include "PressTracker.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -68,10 +67,14 @@ QImage decodedPicture(const QString& source)
 
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), m_press(new PressTracker(this))
 {
     static const bool accessibilityInstalled = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(accessibilityInstalled);
+    connect(m_press, &PressTracker::pressed, this, &PictureBox::pressed);
+    // A press that ends without a release reaching the control ends without a click.
+    connect(m_press, &PressTracker::abandoned, this, [this] { m_clickArmed = false; });
+    connect(m_press, &PressTracker::released, this, &PictureBox::released);
 }
 
 void PictureBox::activate()
@@ -211,13 +214,13 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_clickArmed = true;
-    beginPress();
+    m_press->begin();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
 {
     m_clickArmed = false;
-    beginPress();
+    m_press->begin();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
@@ -228,74 +231,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         m_clickArmed = false;
     if (click)
         emit clicked();
-    endPress();
-}
-
-// While pressed, the control watches the whole application's mouse releases: the one that lifts
-// the last button may never reach it.
-void PictureBox::beginPress()
-{
-    if (!m_pressed)
-        qApp->installEventFilter(this);
-    m_pressed = true;
-    emit pressed();
-    // A press that closed a popup menu reaches the control late, as a replay that Qt posts for
-    // it; by then its button may be up already, and no release is left to come.
-    QMetaObject::invokeMethod(this, &PictureBox::endPressIfButtonsUp, Qt::QueuedConnection);
-}
-
-void PictureBox::endPress()
-{
-    if (m_pressed)
-        qApp->removeEventFilter(this);
-    m_pressed = false;
-    emit released();
-}
-
-// A press that ends without a release reaching the control ends without a click.
-void PictureBox::abandonPress()
-{
-    m_clickArmed = false;
-    endPress();
-}
-
-void PictureBox::endPressIfButtonsUp()
-{
-    if (m_pressed && QGuiApplication::mouseButtons() == Qt::NoButton)
-        abandonPress();
-}
-
-bool PictureBox::eventFilter(QObject* watched, QEvent* event)
-{
-    // A window hears of every release first, before Qt decides which widget, if any, gets it. The
-    // check waits until that is settled, so that a release the control does get is handled as a
-    // release, click first.
-    if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType())
-        QMetaObject::invokeMethod(this, &PictureBox::endPressIfButtonsUp, Qt::QueuedConnection);
-    // A window that is minimised or no longer on screen (another workspace, say) has given up
-    // the pointer: its release goes elsewhere.
-    const bool minimised = event->type() == QEvent::WindowStateChange && watched == window() &&
-                           window()->isMinimized();
-    const bool unexposed = event->type() == QEvent::Expose && watched == window()->windowHandle() &&
-                           !window()->windowHandle()->isExposed();
-    if (m_pressed && (minimised || unexposed))
-        abandonPress();
-    return QWidget::eventFilter(watched, event);
-}
-
-bool PictureBox::event(QEvent* event)
-{
-    // Under a modal window, in a hidden one or in one that another window took the input from,
-    // the control can hear no release: the press ends here.
-    switch (event->type()) {
-    case QEvent::WindowBlocked:
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide:
-        if (m_pressed)
-            abandonPress();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
+    m_press->end();
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class PressTracker;
+
 namespace art {
 struct Drawing;
 }
@@ -20,15 +22,8 @@ struct Drawing;
 // Mouse delivery: any press emits pressed(), any release that reaches the control emits
 // released(). Only a single left press released inside the rectangle emits clicked(), and it
 // comes before the released() of that release. The second press of a double-click is a press
-// without a click.
-//
-// A press is also over when the mouse has no button down any more, wherever its release went:
-// Qt hands a release to whatever lies under the pointer when the press was not the first button
-// down, swallows the release of a press that closed a popup menu, and gives a window under a
-// modal one no input at all. The control then emits released() all the same, so it is never
-// left pressed with every button up. A press ends too, without a click, when its window is hidden,
-// minimised, taken off the screen or loses the input to another window: the release then goes
-// where the program never hears of it.
+// without a click. A press whose release goes elsewhere ends all the same, without a click, as
+// PressTracker tells.
 //
 // A picture that lets the mouse through passes every mouse event on to whatever lies beneath: a
 // pressed die drawn over the die must not catch the presses and releases meant for the die.
@@ -76,8 +71,6 @@ signals:
     void clicked();
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -86,11 +79,6 @@ protected:
 private:
     void updateShownImage();
     QImage coveringItsDesignedPixels(QImage drawn) const;
-    void beginPress();
-    void endPress();
-    void abandonPress();
-    void endPressIfButtonsUp();
-
     void forgetPicture();
 
     QString m_drawingName;
@@ -104,5 +92,5 @@ private:
     bool m_transparent = false;
     bool m_decorative = false;
     bool m_clickArmed = false;
-    bool m_pressed = false; // between a pressed() and its released()
+    PressTracker* m_press;
 };
