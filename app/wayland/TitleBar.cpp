@@ -180,11 +180,24 @@ bool TitleBar::handleMouse(QtWaylandClient::QWaylandInputDevice* device, const Q
 bool TitleBar::handleTouch(QtWaylandClient::QWaylandInputDevice* device, const QPointF& local,
                            const QPointF&, QEventPoint::State state, Qt::KeyboardModifiers)
 {
-    if (state != QEventPoint::Pressed || local.y() >= kBarHeight)
+    using Zone = TitleBarTouch::Zone;
+    const Zone zone = local.y() >= kBarHeight             ? Zone::Contents
+                      : closeButtonRect().contains(local) ? Zone::CloseButton
+                                                          : Zone::Bar;
+    // The serial of the seat's last input: a new one for each touch that goes down.
+    const auto serial = static_cast<quint32>(reinterpret_cast<quintptr>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("serial")));
+    switch (m_touch.frame(state, serial, zone)) {
+    case TitleBarTouch::Action::NotOurs:
         return false;
-    if (closeButtonRect().contains(local))
-        QWindowSystemInterface::handleCloseEvent(window());
-    else
+    case TitleBarTouch::Action::None:
+        return true;
+    case TitleBarTouch::Action::StartMove:
         startMove(device, Qt::LeftButton);
-    return true;
+        return true;
+    case TitleBarTouch::Action::Close:
+        QWindowSystemInterface::handleCloseEvent(window());
+        return false;
+    }
+    return false;
 }

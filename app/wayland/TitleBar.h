@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TitleBarTouch.h"
+
 #include <QStaticText>
 #include <QtWaylandClient/private/qwaylandabstractdecoration_p.h>
 
@@ -33,6 +35,7 @@ private:
     void repaintWithWindow();
 
     QStaticText m_title;
+    TitleBarTouch m_touch;
     bool m_closePressed = false;
     bool m_watchingWindow = false;
     bool m_paintedActive = false; // the activation that the bar on screen shows

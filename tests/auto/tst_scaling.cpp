@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "ScriptedMainWindow.h"
+#include "ScreenCheck.h"
 #include "Startup.h"
 #include "TestSupport.h"
 

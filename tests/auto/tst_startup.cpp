@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Тумбарис developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Application.h"
+#include "ScreenCheck.h"
 #include "Startup.h"
 #include "TestSupport.h"
 
