@@ -3,11 +3,14 @@
 #
 # How the folders under tests/ register their tests.
 
+option(TUMBARIS_EVERY_TEST
+       "Every test runs: a test whose outside tools are missing stops the configuration" OFF)
+
 # tumbaris_add_test(NAME TIMEOUT [NEEDS program...] [NEEDS_PYTHON module...]
 #                   [REAL_DISPLAY | OFFSCREEN] COMMAND ...): a test with a limit that fits it,
 # so that a hang fails in minutes. A test whose outside tools are missing reports itself
-# skipped with the reason (the README's test command installs them all and counts a skip as a
-# failure). REAL_DISPLAY marks the tests that drive a real display server with real input
+# skipped with the reason; with TUMBARIS_EVERY_TEST (the presets of the README's test command,
+# which installs them all) it stops the configuration instead. REAL_DISPLAY marks the tests that drive a real display server with real input
 # (`ctest -L real-display`); OFFSCREEN runs the test on Qt's offscreen platform, which needs no
 # display server (`ctest -L offscreen`, what the package build runs).
 function(tumbaris_add_test)
@@ -30,6 +33,10 @@ function(tumbaris_add_test)
     endforeach()
     if(missing)
         list(JOIN missing ", " missing)
+        if(TUMBARIS_EVERY_TEST)
+            message(FATAL_ERROR "The test ${arg_NAME} cannot run: it needs ${missing} "
+                                "(TUMBARIS_EVERY_TEST: every test runs)")
+        endif()
         set(arg_COMMAND sh -c "echo 'skipped: needs ${missing}' && exit 77")
     endif()
     add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})

@@ -15,7 +15,7 @@ TUMBARIS_QTWAYLAND_SOURCE=$(tools/qtwayland-headers.sh)
 export TUMBARIS_QTWAYLAND_SOURCE
 cmake --preset test >/dev/null
 cmake --build build -j "$(nproc)"
-tools/ctest-strict.sh build
+ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 cmake --preset sanitize >/dev/null
 cmake --build build-asan -j "$(nproc)"
@@ -30,4 +30,4 @@ cmake --build build-asan -j "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    tools/ctest-strict.sh build-asan
+    ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

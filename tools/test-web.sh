@@ -19,4 +19,4 @@ ensure_packages $WEB_BUILD_PACKAGES $WEB_TEST_PACKAGES
 build_for_linux tumbaris tumbaris-drawart
 TUMBARIS_WEB_TESTS=ON TUMBARIS_LINUX_PROGRAM=$PWD/build-host/tumbaris \
     TUMBARIS_LINUX_DRAWART=$PWD/build-host/tumbaris-drawart tools/web/build.sh
-tools/ctest-strict.sh build-web
+ctest --test-dir build-web --output-on-failure -j "$(nproc)"

@@ -50,4 +50,4 @@ cp "$LIBERATION2_DIR"/Liberation{Sans,Serif}-*.ttf \
     /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf "$fonts/"
 export QT_QPA_FONTDIR="$PWD/$fonts"
 
-tools/ctest-strict.sh build-windows
+ctest --test-dir build-windows --output-on-failure -j "$(nproc)"

@@ -9,7 +9,8 @@
 # built for Linux in build-host. Debian 13 and newer. TUMBARIS_WEB_TESTS=ON registers the page's
 # tests in Chromium too (tests/web); TUMBARIS_LINUX_PROGRAM and TUMBARIS_LINUX_DRAWART name the
 # Linux build's program and art generator, which they compare the page with. TUMBARIS_WEB_BENCH=ON
-# builds the floor page that tools/bench.sh times the page against too (build-web/floor-site).
+# builds the floor page that tools/bench.sh times the page against instead (build-web/floor-site).
+# Each is a preset of CMakePresets.json: web, web-tests, web-bench.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/packages.sh
@@ -19,15 +20,12 @@ ensure_packages $WEB_BUILD_PACKAGES
 build_for_linux tumbaris-drawwindow
 qt=$(tools/web/build-qt.sh)
 . tools/qt-from-source.sh
-options=(-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${TUMBARIS_WEB_TESTS:-OFF}"
-    -DTUMBARIS_WINDOW_DRAWER="$PWD/build-host/tumbaris-drawwindow"
-    -DTUMBARIS_BENCHMARKS="${TUMBARIS_WEB_BENCH:-OFF}")
-[ "${TUMBARIS_WEB_TESTS:-OFF}" = ON ] && options+=(
-    -DTUMBARIS_LINUX_PROGRAM="${TUMBARIS_LINUX_PROGRAM:-}"
-    -DTUMBARIS_LINUX_DRAWART="${TUMBARIS_LINUX_DRAWART:-}")
-configure_for_qt build-web "$qt" env EMSDK="$qt/emsdk" "$qt/bin/qt-cmake" -S . -B build-web -G Ninja \
-    "${options[@]}"
-targets=(tumbaris-site)
-[ "${TUMBARIS_WEB_BENCH:-OFF}" = ON ] && targets+=(tumbaris_floor-site)
+preset=web targets=(tumbaris-site)
+if [ "${TUMBARIS_WEB_TESTS:-OFF}" = ON ]; then
+    preset=web-tests
+elif [ "${TUMBARIS_WEB_BENCH:-OFF}" = ON ]; then
+    preset=web-bench targets+=(tumbaris_floor-site)
+fi
+configure_for_qt build-web "$qt" env TUMBARIS_QT_WEB="$qt" cmake --preset "$preset"
 EMSDK=$qt/emsdk cmake --build build-web --target "${targets[@]}" -j "$(nproc)"
 echo "build-web/site: $(du -sb build-web/site | cut -f1) bytes"
