@@ -21,6 +21,7 @@
 #endif
 
 #include <QDir>
+#include <QLibrary>
 #include <QLoggingCategory>
 #include <QWindow>
 #include <algorithm>
@@ -60,12 +61,32 @@ protected:
     }
 };
 
-// The plugin lives in the program's own folder of plugins, found from the program's folder.
-void addOwnPluginFolders()
+// The program's own folders of plugins, found from the program's folder: in the build tree and
+// where it is installed.
+QStringList ownPluginFolders()
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
+    QStringList folders;
     for (const QString& folder : QStringLiteral(TUMBARIS_PLUGIN_DIRS).split(QLatin1Char(':')))
-        QCoreApplication::addLibraryPath(programFolder.filePath(folder));
+        folders.append(programFolder.filePath(folder));
+    return folders;
+}
+
+// Loads the library that answers a compositor's offers of the maximised or full-screen state
+// (FillRequestFilter.h) from the program's own folders, and starts it.
+void answerFillRequestsBeforeQt(QObject* application)
+{
+    for (const QString& folder : ownPluginFolders()) {
+        QLibrary library(QDir(folder).filePath(QLatin1String(kFillRequestsLibrary)));
+        using Start = void (*)(QObject*);
+        if (auto start = reinterpret_cast<Start>(library.resolve(kAnswerFillRequestsFunction))) {
+            start(application);
+            return;
+        }
+    }
+    qWarning("tumbaris: %s not found in %s: a compositor's maximise or full screen will not be "
+             "declined",
+             kFillRequestsLibrary, qUtf8Printable(ownPluginFolders().join(u", ")));
 }
 #endif
 
@@ -104,11 +125,10 @@ int main(int argc, char** argv)
 #ifdef TUMBARIS_WAYLAND_TITLE_BAR
     // Decorations are loaded with the first window, after this.
     if (ownTitleBar && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        addOwnPluginFolders();
+        for (const QString& folder : ownPluginFolders())
+            QCoreApplication::addLibraryPath(folder);
         app.installEventFilter(new TitleBarRepainter(&app));
     }
-#endif
-#ifdef TUMBARIS_WAYLAND_FILL_REQUESTS
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         answerFillRequestsBeforeQt(&app);
 #endif

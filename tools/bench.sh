@@ -13,6 +13,10 @@ ensure_build_depends
 # shellcheck disable=SC2086
 ensure_packages $RUN_PACKAGES xvfb xauth libbenchmark-dev libx11-dev
 runs=${1:-21}
+# The program as the test command builds it, its Wayland parts included (Debian 12 has their
+# headers only in Qt's source).
+TUMBARIS_QTWAYLAND_SOURCE=$(tools/qtwayland-headers.sh)
+export TUMBARIS_QTWAYLAND_SOURCE
 cmake --preset bench >/dev/null
 cmake --build build-bench -j "$(nproc)" >/dev/null
 

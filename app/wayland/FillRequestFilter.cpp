@@ -188,7 +188,7 @@ private:
 
 } // namespace
 
-void answerFillRequestsBeforeQt(QObject* application)
+void tumbarisAnswerFillRequestsBeforeQt(QObject* application)
 {
     application->installEventFilter(new ExposeWatcher(application));
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 class QObject;
 
 // The program's windows have a fixed size, but a Wayland compositor may still offer a window the
@@ -14,4 +16,7 @@ class QObject;
 // offers the same state again at once is given its way: Qt handles that offer as before.
 //
 // Watches every window of the application; a window that is not a Wayland toplevel is left alone.
-void answerFillRequestsBeforeQt(QObject* application);
+// The library that holds it is loaded by name (kAnswerFillRequestsFunction), on Wayland only.
+extern "C" Q_DECL_EXPORT void tumbarisAnswerFillRequestsBeforeQt(QObject* application);
+inline constexpr char kFillRequestsLibrary[] = "tumbaris-fill-requests";
+inline constexpr char kAnswerFillRequestsFunction[] = "tumbarisAnswerFillRequestsBeforeQt";

@@ -22,6 +22,11 @@ on_end '[ "$installed_here" -eq 0 ] || $sudo apt-get purge -y -qq tumbaris tumba
 cmake --install "$build" --prefix "$TEST_DIR/prefix" >/dev/null
 "$here/installed_files.sh" "$TEST_DIR/prefix"
 "$here/../desktop/e2e_desktop.sh" "$TEST_DIR/prefix/bin/tumbaris" own openbox
+# On Wayland the installed program finds its title bar and the library that declines a
+# compositor's maximise in its own folder of plugins.
+if [ -n "$(find "$TEST_DIR/prefix" -name libtumbaris-titlebar.so)" ]; then
+    "$here/../desktop/e2e_desktop.sh" "$TEST_DIR/prefix/bin/tumbaris" own weston
+fi
 
 deb=$(ls "$debs"/tumbaris_*.deb)
 dsc=$(ls "$debs"/tumbaris_*.dsc)
@@ -31,8 +36,11 @@ for needed in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-dejavu-core 
     'fonts-liberation (>= 1:2) | fonts-liberation2'; do
     grep -F "$needed" <<<"$depends" >/dev/null || fail "Depends lacks $needed: $depends"
 done
-# The title bar plugin uses Qt's private API: the package holds to the very Qt it was built with.
+# The title bar plugin and the library that declines a compositor's maximise use Qt's private API:
+# the package holds to the very Qt it was built with.
 if dpkg-deb -c "$deb" | grep '/libtumbaris-titlebar\.so$' >/dev/null; then
+    dpkg-deb -c "$deb" | grep '/tumbaris/plugins/libtumbaris-fill-requests\.so$' >/dev/null ||
+        fail "the package has the Wayland title bar but not libtumbaris-fill-requests.so"
     grep -E 'qt6-waylandclient-private-abi \(= |libqt6waylandclient6 \(<< ' <<<"$depends" \
         >/dev/null || fail "Depends does not hold to the Qt the title bar plugin was built with: $depends"
 fi
