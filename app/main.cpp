@@ -12,6 +12,8 @@
 #endif
 #ifdef TUMBARIS_WAYLAND_FILL_REQUESTS
 #include "FillRequestFilter.h"
+
+#include <QLibrary>
 #endif
 
 #ifdef Q_OS_WASM
@@ -21,7 +23,6 @@
 #endif
 
 #include <QDir>
-#include <QLibrary>
 #include <QLoggingCategory>
 #include <QWindow>
 #include <algorithm>
