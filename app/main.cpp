@@ -77,7 +77,8 @@ QStringList ownPluginFolders()
 // (FillRequestFilter.h) from the program's own folders, and starts it.
 void answerFillRequestsBeforeQt(QObject* application)
 {
-    for (const QString& folder : ownPluginFolders()) {
+    const QStringList folders = ownPluginFolders();
+    for (const QString& folder : folders) {
         QLibrary library(QDir(folder).filePath(QLatin1String(kFillRequestsLibrary)));
         using Start = void (*)(QObject*);
         if (auto start = reinterpret_cast<Start>(library.resolve(kAnswerFillRequestsFunction))) {
@@ -87,7 +88,7 @@ void answerFillRequestsBeforeQt(QObject* application)
     }
     qWarning("tumbaris: %s not found in %s: a compositor's maximise or full screen will not be "
              "declined",
-             kFillRequestsLibrary, qUtf8Printable(ownPluginFolders().join(u", ")));
+             kFillRequestsLibrary, qUtf8Printable(folders.join(u", ")));
 }
 #endif
 
@@ -125,12 +126,13 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBARIS_APP_ID));
 #ifdef TUMBARIS_WAYLAND_TITLE_BAR
     // Decorations are loaded with the first window, after this.
-    if (ownTitleBar && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (ownTitleBar && onWayland) {
         for (const QString& folder : ownPluginFolders())
             QCoreApplication::addLibraryPath(folder);
         app.installEventFilter(new TitleBarRepainter(&app));
     }
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (onWayland)
         answerFillRequestsBeforeQt(&app);
 #endif
     QApplication::setWindowIcon(applicationIcon());
