@@ -89,7 +89,7 @@ QPixmap PictureBox::pixmap() const
 {
     if (m_drawing)
         return QPixmap::fromImage(m_drawing->draw(1));
-    return m_source.isEmpty() ? m_pixmap : QPixmap::fromImage(decodedPicture(m_source));
+    return m_source.isEmpty() ? QPixmap() : QPixmap::fromImage(decodedPicture(m_source));
 }
 
 void PictureBox::forgetPicture()
@@ -97,7 +97,6 @@ void PictureBox::forgetPicture()
     m_drawingName.clear();
     m_drawing = nullptr;
     m_source.clear();
-    m_pixmap = QPixmap();
     m_shown = QImage();
     update();
 }
@@ -118,12 +117,6 @@ void PictureBox::setSource(const QString& source)
     m_source = source;
 }
 
-void PictureBox::setPixmap(const QPixmap& pixmap)
-{
-    forgetPicture();
-    m_pixmap = pixmap;
-}
-
 void PictureBox::setTransparent(bool transparent)
 {
     m_transparent = transparent;
@@ -133,7 +126,7 @@ void PictureBox::setTransparent(bool transparent)
 
 QSize PictureBox::sizeHint() const
 {
-    const QSize picture = m_drawing || !m_source.isEmpty() ? pixmap().size() : m_pixmap.size();
+    const QSize picture = pixmap().size();
     return picture.isEmpty() ? QSize(100, 100) : picture;
 }
 
@@ -150,7 +143,7 @@ void PictureBox::updateShownImage()
             m_drawingSize = m_shownScale == 1 ? drawn.size() : m_drawing->draw(1).size();
         m_shown = coveringItsDesignedPixels(std::move(drawn));
     } else {
-        m_shown = m_source.isEmpty() ? m_pixmap.toImage() : decodedPicture(m_source);
+        m_shown = m_source.isEmpty() ? QImage() : decodedPicture(m_source);
     }
     if (m_transparent && !m_shown.isNull()) {
         m_shown = std::move(m_shown).convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -29,7 +29,7 @@ struct Drawing;
 // pressed die drawn over the die must not catch the presses and releases meant for the die.
 class PictureBox : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
+    Q_PROPERTY(QPixmap pixmap READ pixmap)
     // The drawing of ui/art/ that the picture is, by name; it is drawn when first painted, so that
     // building a window that is not shown yet costs no drawing.
     Q_PROPERTY(QString drawing READ drawing WRITE setDrawing)
@@ -45,7 +45,6 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     QPixmap pixmap() const;
-    void setPixmap(const QPixmap& pixmap);
     QString drawing() const { return m_drawingName; }
     void setDrawing(const QString& name);
     QString source() const { return m_source; }
@@ -85,7 +84,6 @@ private:
     const art::Drawing* m_drawing = nullptr; // null for a name that no drawing has
     QSize m_drawingSize;                     // its size at 100 %, once drawn
     QString m_source;
-    QPixmap m_pixmap;       // a picture given as such, when there is no drawing or source
     QImage m_shown;         // the picture as painted: the key colour cut out when transparent
     qreal m_shownScale = 1; // the screen scale it was made for
     QPoint m_shownAt;       // and the place in its window

@@ -464,12 +464,15 @@ private slots:
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x)
                 fixture.setPixel(x, y, rows[y][x]);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("keyed.png"));
+        QVERIFY(fixture.save(file));
         QWidget ground;
         ground.setStyleSheet(QStringLiteral("background: rgb(192, 192, 192)"));
         ground.resize(10, 10);
         PictureBox box(&ground);
         box.setGeometry(0, 0, 4, 3);
-        box.setPixmap(QPixmap::fromImage(fixture));
+        box.setSource(file);
         box.setTransparent(true);
         const QImage shown = ground.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb s = kSilver.rgb();
@@ -512,9 +515,12 @@ private slots:
         ground.resize(60, 60);
         QImage solid(42, 42, QImage::Format_RGB32);
         solid.fill(Qt::blue);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("solid.png"));
+        QVERIFY(solid.save(file));
         PictureBox box(&ground);
         box.setGeometry(0, 0, 41, 41);
-        box.setPixmap(QPixmap::fromImage(solid));
+        box.setSource(file);
         const QImage shown = ground.grab().toImage();
         QCOMPARE(QColor(shown.pixel(40, 40)), QColor(Qt::blue));
         for (int i = 0; i <= 41; ++i) {
