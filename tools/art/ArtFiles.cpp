@@ -59,12 +59,17 @@ bool save(const Picture& picture, const QString& path)
     return ok;
 }
 
+// The frame's flat gold and darks fit in 256 colours; the dice keep true colour for the smooth
+// shading of their faces and pips.
 std::vector<Picture> referencePictures()
 {
     std::vector<Picture> pictures;
-    for (const Drawing& drawing : drawings())
-        pictures.push_back({QString::fromLatin1(drawing.name) + QStringLiteral(".png"),
-                            drawing.draw(1), drawing.storage});
+    for (const Drawing& drawing : drawings()) {
+        const QString name = QString::fromLatin1(drawing.name);
+        const bool die = name.startsWith(QLatin1String("die"));
+        pictures.push_back({name + QStringLiteral(".png"), drawing.draw(1),
+                            die ? Storage::TrueColour : Storage::Palette256});
+    }
     return pictures;
 }
 

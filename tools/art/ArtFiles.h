@@ -15,6 +15,9 @@
 
 namespace art {
 
+// How a picture is kept in its file.
+enum class Storage { TrueColour, Palette256, BaselineJpeg };
+
 struct Picture {
     QString fileName;
     QImage image;

@@ -12,12 +12,8 @@
 // tools/art/ writes them at 100 % as the tests' reference pictures, from the same drawings.
 namespace art {
 
-// How the art generator keeps a picture in a file.
-enum class Storage { TrueColour, Palette256, BaselineJpeg };
-
 struct Drawing {
     const char* name; // what a window's picture box names it by; its reference file is name.png
-    Storage storage;
     // The picture in device pixels, its size at 100 % times the scale, rounded, and that scale
     // its device pixel ratio. Transparent ones are keyed as their files are: the key colour
     // wherever the window is to show through.

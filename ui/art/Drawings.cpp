@@ -9,19 +9,17 @@ namespace art {
 
 namespace {
 
-// The frame's flat gold and darks fit in 256 colours; the die keeps true colour for the smooth
-// shading of its face and pips.
 constexpr Drawing kDrawings[] = {
-    {"die", Storage::TrueColour, die},
-    {"die-pressed", Storage::TrueColour, pressedDie},
-    {"frame-top", Storage::Palette256, frameTop},
-    {"frame-bottom", Storage::Palette256, frameBottom},
-    {"frame-left", Storage::Palette256, frameLeft},
-    {"frame-right", Storage::Palette256, frameRight},
-    {"corner-top-left", Storage::Palette256, cornerTopLeft},
-    {"corner-top-right", Storage::Palette256, cornerTopRight},
-    {"corner-bottom-left", Storage::Palette256, cornerBottomLeft},
-    {"corner-bottom-right", Storage::Palette256, cornerBottomRight},
+    {"die", die},
+    {"die-pressed", pressedDie},
+    {"frame-top", frameTop},
+    {"frame-bottom", frameBottom},
+    {"frame-left", frameLeft},
+    {"frame-right", frameRight},
+    {"corner-top-left", cornerTopLeft},
+    {"corner-top-right", cornerTopRight},
+    {"corner-bottom-left", cornerBottomLeft},
+    {"corner-bottom-right", cornerBottomRight},
 };
 
 } // namespace
