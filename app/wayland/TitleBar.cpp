@@ -3,6 +3,7 @@
 #include "TitleBar.h"
 
 #include "TitleBarActivation.h"
+#include "TitleBarMetrics.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -14,14 +15,7 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <wayland-client.h>
 
-namespace {
-constexpr int kBarHeight = 30;
-constexpr int kBorder = 3;
-constexpr int kButtonSize = 18;
-constexpr int kButtonRightMargin = 8;
-constexpr int kSpacing = 5;
-constexpr int kIconSize = 22;
-} // namespace
+using namespace TitleBarMetrics;
 
 TitleBar::TitleBar()
 {
