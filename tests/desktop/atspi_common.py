@@ -1,10 +1,13 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the AT-SPI tests share: finding an accessible by a test, and waiting for a condition."""
+"""What the AT-SPI tests share: finding an accessible by a test, and the program on the bus."""
+import os
 import sys
-import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "lib"))
+from waits import within  # noqa: E402
 
 
 def find(root, predicate, depth=0):
@@ -19,16 +22,6 @@ def find(root, predicate, depth=0):
     return None
 
 
-def wait_for(what, seconds=15):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = what()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
-
-
 def program():
     """The program's application object on the accessibility bus; the test fails without it.
     A sanitizer build beside other tests may take a while to start; the wait ends when it is
@@ -36,7 +29,7 @@ def program():
     def look():
         desktop = pyatspi.Registry.getDesktop(0)
         return find(desktop, lambda a: a.getRoleName() == "application" and a.name == "tumbaris", 1)
-    app = wait_for(look, 60)
+    app = within(look, 60)
     if app is None:
         sys.exit("FAIL: the program is not on the accessibility bus")
     return app

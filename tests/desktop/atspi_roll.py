@@ -14,7 +14,8 @@ import time
 
 import pyatspi
 
-from atspi_common import find, program, wait_for
+from atspi_common import find, program
+from waits import within
 
 
 def main():
@@ -37,7 +38,7 @@ def main():
     def named_display():
         found = find(app, lambda a: a.description == "Имя персонажа")
         return found if found is not None and found.name else None
-    display = wait_for(named_display) or find(app, lambda a: a.description == "Имя персонажа")
+    display = within(named_display, 15) or find(app, lambda a: a.description == "Имя персонажа")
     if display is None or not re.fullmatch(r"[A-Z][A-Za-z']{2,11}", display.name or ""):
         sys.exit("FAIL: no name on the name display: %r" % (display and display.name))
     print("the screen reader reads:", display.name)
@@ -68,7 +69,7 @@ def check_help_item(app, die, display, item_name, window_name):
                     (window_name is None or child.name == window_name):
                 return child
         return None
-    window = wait_for(modal_window)
+    window = within(modal_window, 15)
     if window is None:
         sys.exit("FAIL: %s opened no window" % item_name)
     print("%s answered in %.2f s and opened %r" % (item_name, took, window.name))
@@ -94,15 +95,15 @@ def check_help_item(app, die, display, item_name, window_name):
 
     # Close it as a user would, and see it go.
     subprocess.run(["xdotool", "key", "Escape"], check=True)
-    if wait_for(lambda: modal_window() is None) is None:
+    if within(lambda: modal_window() is None, 15) is None:
         sys.exit("FAIL: the %s window did not close" % item_name)
 
     # The same requests work again: the refusals above were the window's doing.
     act(help_menu, "ShowMenu")
-    if wait_for(lambda: showing_menu(help_menu)) is None:
+    if within(lambda: showing_menu(help_menu), 15) is None:
         sys.exit("FAIL: the Help menu's show-menu does nothing after the %s window" % item_name)
     act(help_menu, "ShowMenu")  # and closes it
-    if wait_for(lambda: not showing_menu(help_menu)) is None:
+    if within(lambda: not showing_menu(help_menu), 15) is None:
         sys.exit("FAIL: the Help menu stayed open after the %s window" % item_name)
     act(female, "Toggle")
     if not female.getState().contains(pyatspi.STATE_CHECKED):

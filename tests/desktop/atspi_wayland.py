@@ -14,7 +14,9 @@ import sys
 
 import pyatspi
 
-from atspi_common import find, program, wait_for
+from atspi_common import find, program
+import waits
+from waits import within
 
 
 def tables(header):
@@ -40,24 +42,14 @@ def press(die):
 
 def roll(die, display):
     """Presses the die, and returns the name it rolled. The press is known to have reached the
-    program, which rolls as it handles it; a roll may still give the name already shown (one time
-    in ten thousand), and only then is the die pressed once more, which must change it."""
-    before = display.name
-    press(die)
-    name = wait_for(lambda: display.name if display.name != before else None, 10)
-    if name:
-        return name
-    press(die)
-    name = wait_for(lambda: display.name if display.name != before else None)
-    if not name:
-        sys.exit("FAIL: two presses that the program handled rolled no new name")
-    return name
+    program, which rolls as it handles it."""
+    return waits.roll(lambda: press(die), lambda: display.name, "the press on the die")
 
 
 def has_keys(window, what):
     """Waits until the window is the active one, which has the keys: the compositor gives it them
     a moment after it shows, and the test's next key is meant for it."""
-    if not wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE)):
+    if not within(lambda: window.getState().contains(pyatspi.STATE_ACTIVE), 15):
         sys.exit("FAIL: the %s did not get the keys" % what)
 
 
@@ -66,8 +58,8 @@ def main():
     keys = sys.argv[3:] == ["--keys"]
     syllables = tables(header)
     app = program()
-    frame = wait_for(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME and
-                                  a.name == "Тумбарис", 1))
+    frame = within(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME and
+                                  a.name == "Тумбарис", 1), 15)
     if frame is None:
         sys.exit("FAIL: no window named Тумбарис")
     die = find(app, lambda a: a.name == "Бросить кубик")
@@ -79,7 +71,7 @@ def main():
         female_button = find(app, lambda a: a.getRole() == pyatspi.ROLE_RADIO_BUTTON and
                              a.name == "женское")
         female_button.queryAction().doAction(0)
-        if not wait_for(lambda: female_button.getState().contains(pyatspi.STATE_CHECKED)):
+        if not within(lambda: female_button.getState().contains(pyatspi.STATE_CHECKED), 15):
             sys.exit("FAIL: «женское» did not become checked")
         female = roll(die, display)
         if not is_name_of(female, syllables["kFemaleFirst"], syllables["kFemaleSecond"]):
@@ -89,16 +81,16 @@ def main():
         what = "About window" if mode == "about-closed" else "contacts message"
         shown = lambda: find(app, lambda a: a.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
                              and a.getState().contains(pyatspi.STATE_SHOWING), 1)
-        if not wait_for(lambda: shown() is None):
+        if not within(lambda: shown() is None, 15):
             sys.exit("FAIL: the %s is still shown" % what)
         roll(die, display)
         print("on Wayland the %s closes, and the die rolls again" % what)
     elif mode == "contacts":
         item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "Контакты")
         item.queryAction().doAction(0)
-        box = wait_for(lambda: find(app, lambda a: a.getRole() in (pyatspi.ROLE_DIALOG,
+        box = within(lambda: find(app, lambda a: a.getRole() in (pyatspi.ROLE_DIALOG,
                                                                     pyatspi.ROLE_ALERT) and
-                                    a.getState().contains(pyatspi.STATE_SHOWING), 1))
+                                    a.getState().contains(pyatspi.STATE_SHOWING), 1), 15)
         if box is None:
             sys.exit("FAIL: the contacts message did not open")
         if keys:
@@ -108,9 +100,9 @@ def main():
         item = find(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
                     a.name == "Про программу")
         item.queryAction().doAction(0)
-        about = wait_for(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG and
+        about = within(lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_DIALOG and
                                       a.name == "Про программу" and
-                                      a.getState().contains(pyatspi.STATE_SHOWING), 1))
+                                      a.getState().contains(pyatspi.STATE_SHOWING), 1), 15)
         if about is None:
             sys.exit("FAIL: the About window did not open")
         if keys:

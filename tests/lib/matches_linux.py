@@ -17,6 +17,8 @@ with a rolled name)"""
 import sys
 import xml.etree.ElementTree as ElementTree
 
+from screen import layout
+
 # The radio indicator differs from style to style; the text starts after it.
 RADIO_INDICATOR = 16
 # Stems this wide or wider count as bold, by the text's pixel size.
@@ -77,22 +79,6 @@ def bold_share(region, stem):
     return wide / strokes
 
 
-def layout(root):
-    """Every control's class and geometry in the client area, by object name."""
-    places = {}
-
-    def walk(widget, left, top):
-        for child in widget.findall("widget"):
-            rect = child.find("property[@name='geometry']/rect")
-            x, y, width, height = (0, 0, 0, 0) if rect is None else (
-                int(rect.find(k).text) for k in ("x", "y", "width", "height"))
-            places[child.get("name")] = (child.get("class"), left + x, top + y, width, height)
-            walk(child, left + x, top + y)
-
-    walk(root.find(".//widget[@name='clientArea']"), 0, 0)
-    return places
-
-
 def bold_texts(root):
     """The controls that the client area's style sheet sets in a bold face, with its pixel size."""
     sheet = root.find(".//widget[@name='clientArea']/property[@name='styleSheet']/string").text
@@ -118,7 +104,7 @@ def main():
         other: (read_ppm(other_start), read_ppm(other_rolled)),
     }
     root = ElementTree.parse(ui_path).getroot()
-    places = layout(root)
+    places = layout(ui_path, inside="clientArea")
     faults = []
 
     # Pictures: the frame and the die at start, pixel for pixel, where no other control lies over

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the page's tests share: Debian's Chromium, headless, spoken to over its DevTools
-protocol; a local server of the test's own for the page; the window's layout from its .ui; waits
-with deadlines that say what they waited for; and reading screenshots."""
+protocol; a local server of the test's own for the page; and reading screenshots. Waits and
+the windows' layout are the other tests' (tests/lib)."""
 import base64
 import contextlib
 import functools
@@ -17,12 +17,13 @@ import tempfile
 import threading
 import time
 import urllib.request
-import xml.etree.ElementTree as ElementTree
 
 import websocket
-from PIL import Image, ImageChops
+from PIL import Image
 
-SILVER = (192, 192, 192)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "lib"))
+from waits import fail, wait_for  # noqa: E402,F401 (the page's tests take them from here)
+
 # The browser window's size in CSS pixels.
 PAGE_WIDTH, PAGE_HEIGHT = 1024, 768
 # The root in the page under which Qt puts its windows (a shadow DOM of its own), in JavaScript.
@@ -43,22 +44,6 @@ WINDOWS = """JSON.stringify([...(%s?.querySelectorAll('.qt-window') ?? [])]
                 contents: box(canvas), pixels: [canvas.width, canvas.height],
                 close: close ? middle(box(close)) : null};
     }))""" % QT_ROOT
-
-
-def fail(message):
-    sys.exit("FAIL: " + message)
-
-
-def wait_for(check, seconds, what):
-    """Tries the check every tenth of a second until it gives a true value or the time is out."""
-    deadline = time.monotonic() + seconds
-    while True:
-        value = check()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            fail("waited %d s for %s" % (seconds, what))
-        time.sleep(0.1)
 
 
 def inside(box, width, height):
@@ -84,32 +69,6 @@ def whole_window(windows, title, width, height, what):
         return window
 
     return wait_for(whole, 30, what)
-
-
-def designed_rects(ui_file):
-    """Each control's place in the client area (the central widget), and the window's own on
-    the screen, from the window's .ui."""
-    rects = {}
-
-    def walk(widget, x0, y0):
-        for child in widget.findall("widget"):
-            rect = child.find("property[@name='geometry']/rect")
-            x, y = x0, y0
-            if rect is not None:
-                x += int(rect.findtext("x"))
-                y += int(rect.findtext("y"))
-                rects[child.get("name")] = (x, y, int(rect.findtext("width")),
-                                            int(rect.findtext("height")))
-            walk(child, x, y)
-
-    window = ElementTree.parse(ui_file).getroot().find("widget")
-    place = window.find("property[@name='geometry']/rect")
-    rects["window"] = tuple(int(place.findtext(v)) for v in ("x", "y", "width", "height"))
-    central = window.find(".//widget[@name='clientArea']")
-    size = central.find("property[@name='minimumSize']/size")
-    rects["clientArea"] = (0, 0, int(size.findtext("width")), int(size.findtext("height")))
-    walk(central, 0, 0)
-    return rects
 
 
 class Browser:
@@ -226,13 +185,6 @@ def chromium():
     finally:
         browser.close()
         shutil.rmtree(profile, ignore_errors=True)
-
-
-def silver_box(image):
-    """The bounding box of the silver pixels: the client area's."""
-    silver = Image.new("RGB", image.size, SILVER)
-    return ImageChops.difference(image, silver).convert("L").point(
-        lambda v: 255 if v == 0 else 0).getbbox()
 
 
 def crop(image, rect):

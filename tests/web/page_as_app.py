@@ -29,7 +29,8 @@ import time
 
 from PIL import Image
 
-from chromium import WINDOWS, chromium, designed_rects, fail, silver_box, wait_for, whole_window
+from chromium import WINDOWS, chromium, fail, wait_for, whole_window
+import screen
 
 # The name of a file of the site that carries a digest of its content, in its parts.
 DIGESTED = re.compile(r"^(?P<stem>[\w-]+)\.(?P<digest>[0-9a-f]{12})(?P<ext>\.\w+)$")
@@ -109,7 +110,7 @@ class Page:
     def __init__(self, browser, origin, ui_file):
         self.browser = browser
         self.origin = origin
-        self.rects = designed_rects(ui_file)
+        self.rects = screen.rects(ui_file)
         for domain in ("Page", "Runtime", "Network"):
             browser.call(domain + ".enable")
 
@@ -145,8 +146,8 @@ class Page:
             return sum(1 for p in box.getdata() if sum(p) < 200)
 
         def drawn():
-            box = silver_box(self.browser.screenshot())
-            return box and box[2] - box[0] >= self.rects["clientArea"][2]
+            area = screen.client_area(self.browser.screenshot())
+            return area and area[0] >= self.rects["clientArea"][2]
 
         wait_for(drawn, 20, "the main window drawn %s" % what)
         if name_pixels():
@@ -200,12 +201,12 @@ def check_progress(site, ui_file, phone):
             # The client area, above the page's own (silver) message.
             status_top = page.evaluate(
                 "document.querySelector('#status').getBoundingClientRect().top")
-            box = silver_box(shot.crop((0, 0, shot.width, int(status_top))))
-            designed = page.rects["window"]
+            area = screen.client_area(shot.crop((0, 0, shot.width, int(status_top))))
+            designed = page.rects["MainWindow"]
             width, height = page.rects["clientArea"][2:]
-            if not box or box[2] - box[0] != width or box[0] != designed[0] or \
-                    box[3] - box[1] < height or box[3] - height <= designed[1]:
-                fail("the picture of the window is not at its designed place: %s" % (box,))
+            if not area or area[0] != width or area[2] != designed[0] or \
+                    area[1] < height or area[3] + area[1] - height <= designed[1]:
+                fail("the picture of the window is not at its designed place: %s" % (area,))
         values = []
         text = re.compile(r"Тумбарис загружается: (\d+,\d) МБ из (\d+,\d) МБ")
 

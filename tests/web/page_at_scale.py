@@ -10,8 +10,9 @@ import json
 import os
 import sys
 
-from chromium import (PAGE_HEIGHT, PAGE_WIDTH, QT_ROOT, chromium, crop, designed_rects,
+from chromium import (PAGE_HEIGHT, PAGE_WIDTH, QT_ROOT, chromium, crop,
                       page_server, settled, wait_for)
+import screen
 
 # The main window's contents (menu bar and client area) in the page, in CSS pixels, once Qt has
 # put the window at its designed place.
@@ -27,7 +28,7 @@ CONTENTS = """JSON.stringify((() => {
 
 def main():
     site, ui_file, scale, folder = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
-    rects = designed_rects(ui_file)
+    rects = screen.rects(ui_file)
     client_width, client_height = rects["clientArea"][2:]
     os.makedirs(folder, exist_ok=True)
     with page_server(site) as origin, chromium() as browser:
@@ -40,13 +41,13 @@ def main():
         def placed():
             value = browser.call("Runtime.evaluate", expression=CONTENTS)["result"]["value"]
             contents = json.loads(value)
-            return contents if contents and round(contents[0]) == rects["window"][0] and \
+            return contents if contents and round(contents[0]) == rects["MainWindow"][0] and \
                 round(contents[2]) == client_width and contents[4] == scale else None
 
         left, top, width, height, _ = wait_for(placed, 60, "the main window at %g in the page"
                                                % scale)
-        screen = (0, 0, round(PAGE_WIDTH * scale), round(PAGE_HEIGHT * scale))
-        raised = settled(browser, screen, 20, "the page to stop changing at %g" % scale)
+        whole_page = (0, 0, round(PAGE_WIDTH * scale), round(PAGE_HEIGHT * scale))
+        raised = settled(browser, whole_page, 20, "the page to stop changing at %g" % scale)
         raised.save(os.path.join(folder, "raised.png"))
 
         # Held down, the die shows pressed (the pictures are checked by page_scaled.sh).
@@ -59,7 +60,7 @@ def main():
         browser.mouse("mousePressed", x, y)
         wait_for(lambda: crop(browser.screenshot(), die) != crop(raised, die), 10,
                  "the pressed die while the button is held at %g" % scale)
-        settled(browser, screen, 20, "the page to stop changing with the die held at %g"
+        settled(browser, whole_page, 20, "the page to stop changing with the die held at %g"
                 % scale).save(os.path.join(folder, "pressed.png"))
         browser.mouse("mouseReleased", x, y)
     bottom = round((top + height) * scale)  # the canvas ends on a device pixel's edge

@@ -30,8 +30,10 @@ import xml.etree.ElementTree as ElementTree
 
 from PIL import ImageChops
 
-from chromium import (QT_ROOT, WINDOWS, chromium, crop, designed_rects, fail, page_server,
-                      settled, silver_box, wait_for)
+from chromium import (QT_ROOT, WINDOWS, chromium, crop, fail, page_server,
+                      settled, wait_for)
+import screen
+from waits import roll
 
 
 def changed_box(image, before):
@@ -41,10 +43,6 @@ def changed_box(image, before):
 
 def wide(box, width):
     return box is not None and box[2] - box[0] >= width
-
-
-def dark_pixels(image, rect):
-    return sum(1 for p in crop(image, rect).getdata() if sum(p) < 3 * 128)
 
 
 # The titles of the page's windows, as Qt's frames show them.
@@ -80,7 +78,7 @@ def matches_linux(linux_grabs, page_grabs, ui_file):
 def main():
     site, ui_file = sys.argv[1], sys.argv[2]
     linux_grabs = sys.argv[3:5]
-    rects = designed_rects(ui_file)
+    rects = screen.rects(ui_file)
     client_width, client_height = rects["clientArea"][2:]
 
     with page_server(site) as origin, chromium() as browser:
@@ -100,11 +98,11 @@ def main():
                               ["result"]["value"]):
                 return None
             shot = browser.screenshot()
-            box = silver_box(shot)
-            if not wide(box, client_width) or box[3] - box[1] < client_height:
+            area = screen.client_area(shot)
+            if not area or area[0] < client_width or area[1] < client_height:
                 return None
-            left, top = box[2] - client_width, box[3] - client_height
-            x, y = rects["window"][:2]
+            left, top = area[2] + area[0] - client_width, area[3] + area[1] - client_height
+            x, y = rects["MainWindow"][:2]
             return (shot, left, top) if left == x and top > y else None
 
         shot, left, top = wait_for(client_area, 60, "the main window in the page")
@@ -117,14 +115,14 @@ def main():
             x, y, w, h = rects[name]
             return (left + x + 2, top + y + 2, w - 4, h - 4)
 
-        if dark_pixels(shot, box_of("nameDisplay")):
+        if screen.dark_pixels(shot, box_of("nameDisplay")):
             fail("the name box is not empty at start")
         client = (left, top, client_width, client_height)
         page_grabs = [settled(browser, client, 10, "the window to stop changing at start")]
 
         # A real click on the die rolls a name.
         browser.click(*at("die"))
-        wait_for(lambda: dark_pixels(browser.screenshot(), box_of("nameDisplay")) > 40, 20,
+        wait_for(lambda: screen.dark_pixels(browser.screenshot(), box_of("nameDisplay")) > 40, 20,
                  "a name in the name box after a click on the die")
         print("in Chromium a click on the die rolls a name")
         if linux_grabs:
@@ -133,23 +131,21 @@ def main():
             print("the page draws the pictures and the bold texts as the Linux program does")
 
         # Held down, the die shows pressed (its left bevel dark); released, raised, with a new
-        # name. A roll may give the name already shown (one time in ten thousand): the die is
-        # pressed once more only then, its press having been seen.
-        bevel = (int(at("die", 0, 0)[0]) + 9, int(at("die", 0, 0.5)[1]))
-        browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=at("die")[0], y=at("die")[1])
-        for attempt in (1, 2):
-            name_before = crop(browser.screenshot(), box_of("nameDisplay"))
+        # name, in the frame that raises the die.
+        bevel = screen.bevel_point(left, top, rects["die"])
+
+        def die_shows(state):
+            return screen.die_state(browser.screenshot(), bevel) == state
+
+        def press_and_release():
             browser.mouse("mousePressed", *at("die"))
-            wait_for(lambda: browser.screenshot().getpixel(bevel)[0] < 150, 10,
-                     "the pressed die while the button is held")
+            wait_for(lambda: die_shows("pressed"), 10, "the pressed die while the button is held")
             browser.mouse("mouseReleased", *at("die"))
-            wait_for(lambda: browser.screenshot().getpixel(bevel)[0] > 200, 10,
-                     "the raised die once the button is up")
-            # A roll shows in the frame that raises the die.
-            if crop(browser.screenshot(), box_of("nameDisplay")) != name_before:
-                break
-            if attempt == 2:
-                fail("two presses on the die that it showed rolled no new name")
+            wait_for(lambda: die_shows("raised"), 10, "the raised die once the button is up")
+
+        browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=at("die")[0], y=at("die")[1])
+        roll(press_and_release, lambda: crop(browser.screenshot(), box_of("nameDisplay")),
+             "the press on the die that it showed", seconds=0)
         print("in Chromium the die shows pressed while held, and rolls when released")
 
         def titles():

@@ -17,14 +17,15 @@ import socket
 import subprocess
 import sys
 import tempfile
-import time
 import urllib.request
 
 import websocket
 from PIL import Image
 
-from chromium import (QT_ROOT, WINDOWS, chromium, crop, designed_rects, exchange, fail,
+from chromium import (QT_ROOT, WINDOWS, chromium, crop, exchange, fail,
                       page_server, wait_for, whole_window)
+import screen
+from waits import roll
 
 WIDTH, HEIGHT = 1024, 768
 
@@ -240,22 +241,8 @@ def check(page, origin, rects):
     def name_shown():
         return crop(page.screenshot(), name_box)
 
-    def renamed_within(before, seconds):
-        deadline = time.monotonic() + seconds
-        while name_shown() == before:
-            if time.monotonic() > deadline:
-                return False
-            time.sleep(0.1)
-        return True
-
-    # A click rolls. A roll may give the name shown already (one time in ten thousand): the die
-    # is clicked once more only when the first click's name has not changed in ten seconds.
-    before = name_shown()
-    page.click(*at("die"))
-    if not renamed_within(before, 10):
-        page.click(*at("die"))
-        if not renamed_within(before, 10):
-            fail("two clicks on the die rolled no new name in %s" % engine)
+    # A click rolls.
+    roll(lambda: page.click(*at("die")), name_shown, "the click on the die in %s" % engine)
     print("in %s the main window is whole and a click on the die rolls a name" % engine)
 
     # Each Help window from the menu by clicks, closed by its close button.
@@ -276,7 +263,7 @@ def check(page, origin, rects):
 def main():
     site, ui_file = sys.argv[1], sys.argv[2]
     engines = sys.argv[3:] or list(ENGINES)
-    rects = designed_rects(ui_file)
+    rects = screen.rects(ui_file)
     evidence = os.environ.get("TUMBARIS_EVIDENCE", "evidence")
     with page_server(site) as origin:
         for engine in engines:

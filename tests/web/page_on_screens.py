@@ -17,8 +17,10 @@ wait has a deadline and says what it waited for."""
 import json
 import sys
 
-from chromium import (QT_ROOT, WINDOWS, chromium, crop, designed_rects, fail, page_server,
+from chromium import (QT_ROOT, WINDOWS, chromium, crop, fail, page_server,
                       wait_for, whole_window)
+import screen
+from waits import roll
 
 # name, width and height in CSS pixels, device pixel ratio, a phone or tablet (touch, the
 # viewport meta honoured)
@@ -34,7 +36,7 @@ SCREENS = [
 class Page:
     def __init__(self, browser, ui_file):
         self.browser = browser
-        self.rects = designed_rects(ui_file)
+        self.rects = screen.rects(ui_file)
         self.about_title = None
 
     def evaluate(self, expression):
@@ -85,7 +87,7 @@ def check_screen(page, name, width, height, ratio):
              % (name, window["pixels"], w, h, ratio))
     # Where it fits at its designed place, it is there (Qt's place of a window in the page is
     # that of its contents, below its title bar).
-    x, y = page.rects["window"][:2]
+    x, y = page.rects["MainWindow"][:2]
     box_width, box_height = window["box"][2:]
     fits = scale == 1 and x + box_width <= width and y + box_height <= height
     if fits and [round(v) for v in window["contents"][:2]] != [x, y]:
@@ -100,15 +102,16 @@ def check_screen(page, name, width, height, ratio):
 def check_touch(page, name, ratio, window):
     browser = page.browser
     die = page.at(window, "die")
-    bevel_x, bevel_y = page.at(window, "die", 0.09, 0.5)
-    bevel = (int(bevel_x * ratio), int(bevel_y * ratio))
+    left, top = page.at(window, "clientArea", 0, 0)
+    bevel = screen.bevel_point(left * ratio, top * ratio, page.rects["die"],
+                               page.scale(window) * ratio)
     name_box = page.device_box(window, "nameDisplay", ratio)
 
     def name_shown():
         return crop(browser.screenshot(), name_box)
 
     def pressed(shot):
-        return shot.getpixel(bevel)[0] < 150
+        return screen.die_state(shot, bevel) == "pressed"
 
     def press():
         page.touch("touchStart", [die])
@@ -120,17 +123,13 @@ def check_touch(page, name, ratio, window):
         wait_for(lambda: not pressed(browser.screenshot()), 10,
                  "the die raised after a %s on the %s" % (kind, name))
 
+    def tap():
+        press()
+        lift("touchEnd")
+
     def tap_rolls(what):
-        """A tap shows the pressed die while the finger is down and a new name once it is up. A
-        roll may give the name already shown (one time in ten thousand): the die is tapped once
-        more only then."""
-        for attempt in (1, 2):
-            before = name_shown()
-            press()
-            lift("touchEnd")
-            if name_shown() != before:
-                return
-        fail("on the %s two taps %s rolled no new name" % (name, what))
+        """A tap shows the pressed die while the finger is down and a new name once it is up."""
+        roll(tap, name_shown, "the tap %s on the %s" % (what, name), seconds=0)
 
     tap_rolls("on the die")
     # A touch that the system takes over ends without a roll, and the die works on.
