@@ -29,7 +29,8 @@ fi
 # what it needs at run time are its package's Depends and Recommends, named for this release.
 RUN_PACKAGES="qt6-qpa-plugins qt6-wayland qt6-translations-l10n $LIBERATION2_PACKAGE fonts-dejavu-core"
 TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox xfwm4 mutter xwayland wmctrl imagemagick desktop-file-utils
-    appstream reuse autopkgtest dpkg-dev dbus at-spi2-core python3-pyatspi icoutils icnsutils lintian weston
+    appstream reuse autopkgtest dpkg-dev dbus at-spi2-core python3-pyatspi python3-pil shellcheck icoutils
+    icnsutils lintian weston
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
     $DESKTOP_TEST_PACKAGES"
 # KDE's compositor with its Breeze title bars, without what it recommends for a whole Plasma
@@ -73,7 +74,7 @@ WINDOWS_BUILD_PACKAGES="cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-too
     qt6-translations-l10n g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64"
 WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth x11-utils xdotool imagemagick icoutils libxml2-utils
-    fonts-liberation $LIBERATION2_PACKAGE fonts-dejavu-core python3-fonttools"
+    fonts-liberation $LIBERATION2_PACKAGE fonts-dejavu-core python3-fonttools python3-pil"
 
 # The browser build (Debian 13 on): Debian's emscripten, the host tools of Debian's Qt, and Qt's
 # source package; its tests run in Debian's Chromium, Firefox ESR and WebKitGTK (whose WebDriver

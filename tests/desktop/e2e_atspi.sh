@@ -10,10 +10,11 @@ program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 . "$here/../lib/testlib.sh"
 test_begin --dbus "$0" "$@"
-start_xvfb
+start_xvfb 1024x768x24
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-spawn app "$program" >"$TEST_DIR/app.log" 2>&1
+spawn "$program" >"$TEST_DIR/app.log" 2>&1
+app=$!
 if ! /usr/bin/python3 "$here/atspi_roll.py"; then
     running "$app" || echo "The program had ended." >&2
     sed 's/^/  program: /' "$TEST_DIR/app.log" >&2

@@ -38,7 +38,7 @@ cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/speech-dispatcher"
 echo 'AudioOutputMethod "alsa"' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 
-start_xvfb
+start_xvfb 1024x768x24
 start_openbox || exit 1
 # Orca writes its log through a block buffer: a test reading it while Orca runs would see an
 # utterance only once some kilobytes followed it. Orca runs here with that file line-buffered.
@@ -55,7 +55,7 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 EOF2
 # No braille display is attached; Orca would log each failed attempt to reach one. Orca speaks
 # English here (the words it adds, such as roles) whatever the machine's language.
-LC_ALL=C.UTF-8 LANGUAGE=en spawn orca /usr/bin/python3 "$TEST_DIR/orca-line-buffered.py" --replace \
+LC_ALL=C.UTF-8 LANGUAGE=en spawn /usr/bin/python3 "$TEST_DIR/orca-line-buffered.py" --replace \
     --disable braille --disable braille-monitor --debug-file "$TEST_DIR/orca.log" \
     >"$TEST_DIR/orca.out" 2>&1
 
@@ -104,7 +104,8 @@ back_at_the_choice() {
 
 poll 30 said '^Screen reader on\.' || fail "Orca did not start"
 # The program as a user starts it: it finds the screen reader on the accessibility bus itself.
-spawn app "$program" >"$TEST_DIR/app.log" 2>&1
+spawn "$program" >"$TEST_DIR/app.log" 2>&1
+app=$!
 hear '^Тумбарис frame' "the window's title"
 hear '^мужское' "the focused radio button"
 # Orca 43 speaks the role and state apart from the name, Orca 48 in the same utterance.

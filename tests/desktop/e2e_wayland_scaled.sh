@@ -15,12 +15,10 @@ drawart=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 . "$here/../lib/testlib.sh"
 . "$here/../lib/scaled_art.sh"
+. "$here/desktops/parts/kwin.sh"
 test_begin --dbus "$0" "$@"
 
 start_xvfb 1600x1000x24
-# kwin_wayland carries a file capability (to raise its own limits) that a container may refuse at
-# exec; a copy, which has none, is the same program.
-cp "$(command -v kwin_wayland)" "$TEST_DIR/kwin_wayland"
 for scale in 1.25 1.5; do
     # The output's scale is a setting of KWin's, as Plasma's display settings write it, for an
     # output of 1280 × 960 pixels.
@@ -34,18 +32,15 @@ for scale in 1.25 1.5; do
         "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}
 ]
 EOF
-    XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config XDG_CACHE_HOME=$config \
-        spawn kwin "$TEST_DIR/kwin_wayland" --x11-display "$DISPLAY" \
-        --socket "tumbaris-scaled-$scale" --width 1280 --height 960 --no-lockscreen \
-        >"$config/kwin.log" 2>&1
-    poll 30 test -S "$XDG_RUNTIME_DIR/tumbaris-scaled-$scale" || fail "at $scale KWin did not start"
+    start_kwin "tumbaris-scaled-$scale" 1280 960 "$config"
 
     art=$TEST_DIR/art-$scale
     mkdir "$art"
     "$drawart" --scale "$scale" "$art" || fail "the art could not be drawn at $scale"
     log=$TEST_DIR/protocol-$scale.log
     WAYLAND_DISPLAY=tumbaris-scaled-$scale QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-        spawn app "$program" 2>"$log"
+        spawn "$program" 2>"$log"
+        app=$!
     # The scale in 120ths, as the protocol states it.
     asked="preferred_scale($(awk -v s="$scale" 'BEGIN { printf "%d", s * 120 }'))"
     told() { grep -qF "$asked" "$log"; }
@@ -53,28 +48,30 @@ EOF
 
     # The client area: the one silver block on the screen, whose left edge and bottom are the
     # client area's; its top lies 209 pixels of 100 % above its bottom. Where an edge falls inside
-    # a device pixel, painting lands beside it.
+    # a device pixel, painting lands beside it. Prints the client area's "LEFT TOP".
     screen=$TEST_DIR/screen-$scale.png
     shown() {
-        import -window root "$screen" 2>/dev/null || return 1
-        local w h x y lowest
-        read -r w h x y <<<"$(convert "$screen" -fill black +opaque 'rgb(192,192,192)' \
-            -fill white -opaque 'rgb(192,192,192)' -format '%@' info: 2>/dev/null | tr 'x+' '  ')"
-        [ "${w:-0}" -ge "$(device "$scale" "$CLIENT_WIDTH")" ] || return 1
+        x_screenshot "$screen" || { echo "no screenshot"; return 1; }
+        local w h x y lowest client_left client_top
+        read -r w h x y <<<"$(client_area "$screen")"
+        [ "${w:-0}" -ge "$(device "$scale" "$CLIENT_WIDTH")" ] || { echo "no client area"; return 1; }
         lowest=$(awk -v b=$((y + h)) -v c="$CLIENT_HEIGHT" -v s="$scale" \
             'BEGIN { printf "%d", b - c * s - 1 }')
         for client_left in $((x - 1)) "$x" $((x + 1)); do
-            pictures_shown "$scale" "$screen" "$art" "$client_left" "$lowest" "$@" && return 0
+            client_top=$(pictures_shown "$scale" "$screen" "$art" "$client_left" "$lowest" "$@") &&
+                { echo "$client_left $client_top"; return 0; }
         done
+        echo "$client_top"
         return 1
     }
-    poll 20 shown || fail "at $scale on KWin's screen $mismatch (the screen is kept)"
+    corner=$(poll_value 20 shown) || fail "at $scale on KWin's screen $corner (the screen is kept)"
+    read -r client_left client_top <<<"$corner"
 
     # Held down through KWin's seat, the pressed die covers the die.
     read -r die_x die_y <<<"$(ui_point die 0 0)"
     xdotool mousemove "$((client_left + $(device "$scale" "$die_x")))" \
         "$((client_top + $(device "$scale" "$die_y")))" sleep 0.2 mousedown 1
-    poll 20 shown die-pressed || fail "at $scale the pressed die is not the art at that scale"
+    why=$(poll_value 20 shown die-pressed) || fail "at $scale the pressed die is not the art: $why"
     xdotool mouseup 1
 
     kill "$app" "$kwin"

@@ -20,28 +20,29 @@ for scale in 1 1.25 1.5 2; do
     art=$TEST_DIR/art-$scale
     mkdir "$art"
     "$drawart" --scale "$scale" "$art" || fail "the art could not be drawn at $scale"
-    QT_SCALE_FACTOR=$scale spawn app "$program" >"$TEST_DIR/app-$scale.log" 2>&1
+    QT_SCALE_FACTOR=$scale spawn "$program" >"$TEST_DIR/app-$scale.log" 2>&1
+    app=$!
     found() {
         window=$(xdotool search --onlyvisible --class tumbaris 2>/dev/null | head -n 1)
         [ -n "$window" ]
     }
     poll 20 found || fail "at $scale the main window did not appear"
     # The client area fills the window below the menu bar.
-    window_geometry "$window"
-    lowest=$(awk -v y="$Y" -v h="$HEIGHT" -v c="$CLIENT_HEIGHT" -v s="$scale" \
+    read -r left y _ height <<<"$(window_geometry "$window")"
+    lowest=$(awk -v y="$y" -v h="$height" -v c="$CLIENT_HEIGHT" -v s="$scale" \
         'BEGIN { printf "%d", y + h - c * s - 1 }')
     screen=$TEST_DIR/screen-$scale.png
     shown() {
-        import -window root "$screen" 2>/dev/null &&
-            pictures_shown "$scale" "$screen" "$art" "$X" "$lowest" "$@"
+        x_screenshot "$screen" || { echo "no screenshot"; return 1; }
+        pictures_shown "$scale" "$screen" "$art" "$left" "$lowest" "$@"
     }
-    poll 20 shown || fail "at $scale $mismatch (the screen is kept)"
+    client_top=$(poll_value 20 shown) || fail "at $scale $client_top (the screen is kept)"
 
     # Held down, the pressed die covers the die.
     read -r die_x die_y <<<"$(ui_point die 0 0)"
-    xdotool mousemove "$((X + $(device "$scale" "$die_x")))" \
+    xdotool mousemove "$((left + $(device "$scale" "$die_x")))" \
         "$((client_top + $(device "$scale" "$die_y")))" mousedown 1
-    poll 20 shown die-pressed || fail "at $scale the pressed die is not the art at that scale"
+    why=$(poll_value 20 shown die-pressed) || fail "at $scale the pressed die is not the art: $why"
     xdotool mouseup 1
     wmctrl -i -c "$window"
     expect_exit "$app" 20 "at $scale closing the window"

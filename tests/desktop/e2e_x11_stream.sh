@@ -19,10 +19,11 @@ log=()
 on_failure 'echo "seed $seed, the last input:"; printf "  %s\n" "${log[@]: -12}"'
 on_failure 'sed "s/^/  program: /" "$TEST_DIR/app.log"'
 
-start_xvfb
+start_xvfb 1024x768x24
 start_openbox || exit 1
 
-spawn app "$program" >"$TEST_DIR/app.log" 2>&1
+spawn "$program" >"$TEST_DIR/app.log" 2>&1
+app=$!
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown() { [ -n "$(visible "$1")" ]; }
 # The program's windows on screen: the main window, and any menu or Help window open over it.
@@ -38,24 +39,24 @@ menu_open() {
     return 1
 }
 poll 20 shown '^Тумбарис$' || fail "the main window did not appear"
-main_window_layout "$(visible '^Тумбарис$')" || fail "the client area is ${WIDTH}x$HEIGHT"
+layout=$(main_window_layout "$(visible '^Тумбарис$')") ||
+    fail "the client area is not as designed: $(window_geometry "$(visible '^Тумбарис$')")"
+read -r X Y _ C <<<"$layout"
 
-# The die's left bevel, 9 px in, halfway down: light on the raised die, dark on the pressed one.
-read -r die_x die_y die_width die_height <<<"$(ui_rect die)"
-bevel_x=$((X + die_x + 9)) bevel_y=$((C + die_y + die_height / 2))
-bevel() {
-    convert x:root -crop "1x1+$bevel_x+$bevel_y" -colorspace Gray -format '%[fx:round(255*p{0,0})]' info:
-}
-raised() { [ "$(bevel)" -gt 200 ]; }
-pressed() { [ "$(bevel)" -lt 150 ]; }
+# The die as the X screen shows it, raised or pressed.
+die_shows() { x_screenshot "$TEST_DIR/die.png" && [ "$(die_state "$TEST_DIR/die.png" "$X" "$C")" = "$1" ]; }
+raised() { die_shows raised; }
+pressed() { die_shows pressed; }
+read -r bevel_x bevel_y <<<"$(screen_reading bevel "$X" "$C")"
 # A Help window (or menu) may lie over the die: the contacts message is centred on the screen,
 # and how wide it is depends on the fonts. The die is judged only where it is in sight.
 main_window=$(visible '^Тумбарис$')
-covers() ( # WINDOW PX PY: whether the window, with room for its frame, lies over the point
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    [ "$2" -ge $((X - 30)) ] && [ "$2" -lt $((X + WIDTH + 30)) ] &&
-        [ "$3" -ge $((Y - 40)) ] && [ "$3" -lt $((Y + HEIGHT + 30)) ]
-)
+covers() { # WINDOW PX PY: whether the window, with room for its frame, lies over the point
+    local x y width height
+    read -r x y width height <<<"$(window_geometry "$1")"
+    [ "$2" -ge $((x - 30)) ] && [ "$2" -lt $((x + width + 30)) ] &&
+        [ "$3" -ge $((y - 40)) ] && [ "$3" -lt $((y + height + 30)) ]
+}
 die_hidden() {
     local w
     for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
@@ -65,7 +66,7 @@ die_hidden() {
 }
 raised_where_seen() { die_hidden || raised; }
 name_box() { import -window root -crop "$(ui_crop nameDisplay "$X" "$C")" +repage "$TEST_DIR/$1.png"; }
-ink() { convert "$TEST_DIR/$1.png" -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:; }
+ink() { dark_pixels "$TEST_DIR/$1.png" "$(ui_crop nameDisplay 0 0)"; }
 
 poll 10 raised || fail "the die is not shown raised at start"
 
@@ -82,7 +83,8 @@ targets=(
 held=()
 is_held() { local b; for b in "${held[@]}"; do [ "$b" = "$1" ] && return 0; done; return 1; }
 aim() {
-    local t=(${targets[$((RANDOM % ${#targets[@]}))]})
+    local t
+    read -r -a t <<<"${targets[$((RANDOM % ${#targets[@]}))]}"
     echo "$((t[0] + RANDOM % t[2])) $((t[1] + RANDOM % t[3]))"
 }
 
@@ -98,7 +100,7 @@ for ((k = 0; k < events; k++)); do
     elif [ $roll -lt 12 ] && is_held "$button"; then
         read -r x y <<<"$(aim)"
         xdotool mousemove "$x" "$y" mouseup "$button"
-        held=($(printf '%s\n' "${held[@]}" | grep -vx "$button" || true))
+        mapfile -t held < <(printf '%s\n' "${held[@]}" | grep -vxE "$button|" || true)
         log+=("release $button at $x,$y")
     elif [ $roll -lt 16 ]; then
         read -r x y <<<"$(aim)"

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced, after tests/lib/testlib.sh, by the tests that read the main window's pictures off a
 # screen at a screen scale: the art as the window is to show it at a scale (drawn by the art
 # generator), and its comparison with a screenshot, pixel for pixel.
@@ -45,25 +46,25 @@ differing() {
 # art in the folder ART (tumbaris-drawart --scale SCALE ART), with the client area's left edge at
 # LEFT and its top in one of the three rows from LOWEST on (where the top falls inside a device
 # pixel, painting lands on a row beside it); with DRAWING, only the die's place is checked,
-# showing that drawing (die-pressed). Sets client_top, and on a mismatch `mismatch` to what
-# differed.
+# showing that drawing (die-pressed). Prints the client area's top where they are, and what
+# differed where not.
 pictures_shown() {
     local scale=$1 screen=$2 art=$3 left=$4 lowest=$5 only=${6:-} d control drawing x y
-    local transparency extent die_x die_y
+    local transparency extent die_x die_y client_top
     read -r die_x die_y _ <<<"$(ui_rect die)"
-    mismatch="the die is not the art at $scale"
     for client_top in $(seq "$lowest" "$((lowest + 2))"); do
         d=$(differing "$screen" "$art/${only:-die}.png" transparent \
             "$((left + $(device "$scale" "$die_x")))" "$((client_top + $(device "$scale" "$die_y")))" all)
         [ "$d" = 0 ] && break
     done
-    [ "$d" = 0 ] || return 1
-    [ -n "$only" ] && return 0
+    [ "$d" = 0 ] || { echo "the die is not the art at $scale"; return 1; }
+    [ -z "$only" ] || { echo "$client_top"; return 0; }
     while read -r control drawing transparency extent; do
         read -r x y _ <<<"$(ui_rect "$control")"
         [ "$extent" = all ] || extent=$(device "$scale" "$extent")
         d=$(differing "$screen" "$art/$drawing.png" "$transparency" \
             "$((left + $(device "$scale" "$x")))" "$((client_top + $(device "$scale" "$y")))" "$extent")
-        [ "$d" = 0 ] || { mismatch="$drawing differs from the art at $scale in $d pixels"; return 1; }
+        [ "$d" = 0 ] || { echo "$drawing differs from the art at $scale in $d pixels"; return 1; }
     done <<<"$scaled_pictures"
+    echo "$client_top"
 }

@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 #
 # What the shell tests share; every one of them (desktop, package and Windows tests) sources it.
 #
 # A test's life: `test_begin "$0" "$@"` (with --dbus first, inside a private D-Bus session) makes
-# the test's working folder, TEST_DIR, and a runtime folder where there is none. `spawn VAR CMD...`
+# the test's working folder, TEST_DIR, and a runtime folder where there is none. `spawn CMD...`
 # starts a process that the test's end stops; `on_end CMD` adds what the end does after that, and
 # `on_failure CMD` what explains a failure (a log's tail). `fail MESSAGE` ends the test. A failed test
 # keeps its working folder and a picture of the X screen as evidence, in the folder that ctest
@@ -13,11 +14,13 @@
 # Waits: `poll SECONDS CHECK...` tries the check every tenth of a second until it succeeds or
 # SECONDS of the clock have passed, however long each try takes, so that a wait that runs out
 # says so well before ctest's own limit; the caller says what it waited for:
-# `poll 10 check || fail "what did not happen"`.
+# `poll 10 check || fail "what did not happen"`. `poll_value SECONDS CHECK...` prints what the check
+# printed. Checks hand their results on as what they print, never in variables.
 #
 # The window's layout comes from the program's own window descriptions (ui/*.ui): `ui_rect`,
-# `ui_point`, `ui_crop`. The rest starts virtual X screens and their window managers, and reads
-# the program's windows off an X screen.
+# `ui_point`, `ui_crop`; what a picture of the screen shows, from screen.py, which the Python tests
+# share. The rest starts virtual X screens and their window managers, and finds the program's
+# windows on an X screen.
 
 _testlib_source=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 
@@ -26,6 +29,22 @@ poll() {
     shift
     until "$@"; do
         [ "${EPOCHREALTIME/[.,]/}" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# poll_value SECONDS CHECK...: as poll, and prints what the check printed on its last try: what
+# it found when it succeeded, why not when the time ran out: `found=$(poll_value 10 check) || fail`.
+poll_value() {
+    local deadline=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000)) output status
+    shift
+    while true; do
+        status=0
+        output=$("$@") || status=$?
+        if [ "$status" -eq 0 ] || [ "${EPOCHREALTIME/[.,]/}" -ge "$deadline" ]; then
+            echo "$output"
+            return "$status"
+        fi
         sleep 0.1
     done
 }
@@ -61,14 +80,11 @@ test_begin() {
     trap '_test_end $?' EXIT
 }
 
-# spawn VAR COMMAND...: starts the command in the background (with the redirections given to
-# spawn), its process id in VAR; the test's end stops it if it still runs.
+# spawn COMMAND...: starts the command in the background (with the redirections given to spawn),
+# as `COMMAND &` would, its process id in $!; the test's end stops it if it still runs.
 spawn() {
-    local variable=$1
-    shift
     "$@" &
     _spawned+=("$!")
-    printf -v "$variable" '%s' "$!"
 }
 
 on_end() { _on_end+=("$1"); }
@@ -136,30 +152,21 @@ _test_end() {
     return 0
 }
 
+# The screen readings and the forms' layout are screen.py's, shared with the Python tests.
+screen_reading() { /usr/bin/python3 "$_testlib_source/tests/lib/screen.py" "$@"; }
+declare -A _ui_rects
+while read -r form name rect; do
+    _ui_rects[$form/$name]=$rect
+done < <(screen_reading layout "$_testlib_source/ui/MainWindow.ui" "$_testlib_source/ui/AboutWindow.ui")
+
 # ui_rect NAME [FORM]: a control's place and size, "X Y WIDTH HEIGHT", as FORM (MainWindow by
 # default, or AboutWindow) describes it: inside the client area for the main window's controls, in
 # the window for the About window's; for the form itself, its place on the screen and its size.
 # The client area is clientArea.
 ui_rect() {
-    awk -v want="$1" '
-        /<widget / { depth++; match($0, /name="[^"]*"/); name[depth] = substr($0, RSTART + 6, RLENGTH - 7); next }
-        /<\/widget>/ { depth--; next }
-        /<property name="(geometry|minimumSize)">/ { size_only = /minimumSize/; wanted = 1; next }
-        wanted && /<rect>|<size>/ {
-            wanted = 0
-            for (field in v) delete v[field]
-            line = $0
-            while (match(line, /<(x|y|width|height)>[0-9-]+</)) {
-                tag = substr(line, RSTART + 1, RLENGTH - 2); sub(/>.*/, "", tag)
-                value = substr(line, RSTART, RLENGTH); gsub(/[^0-9-]/, "", value)
-                v[tag] = value; line = substr(line, RSTART + RLENGTH)
-            }
-            self = name[depth]; parent = name[depth - 1]
-            x[self] = (depth > 2 ? x[parent] : 0) + (size_only ? 0 : v["x"])
-            y[self] = (depth > 2 ? y[parent] : 0) + (size_only ? 0 : v["y"])
-            if (self == want) { print x[self], y[self], v["width"], v["height"]; found = 1; exit }
-        }
-        END { exit !found }' "$_testlib_source/ui/${2:-MainWindow}.ui"
+    local rect=${_ui_rects[${2:-MainWindow}/$1]:-}
+    [ -n "$rect" ] || return 1
+    echo "$rect"
 }
 
 # ui_point NAME LEFT TOP: the centre of a control on the screen, "X Y", with the client area's
@@ -175,6 +182,23 @@ ui_crop() {
     local x y w h
     read -r x y w h <<<"$(ui_rect "$1")"
     echo "${w}x$h+$(($2 + x))+$(($3 + y))"
+}
+
+# rolls READ MARK CLICK...: the click rolls a new name: what READ prints changes within ten
+# seconds. A roll may give the name it replaces (one time in ten thousand), so a click after which
+# MARK prints something new (the program has had it) and that changed nothing is followed by one
+# more, which must change it. MARK "-": the click itself makes sure that it reached the program.
+rolls() {
+    local read=$1 mark=$2 before marked=""
+    shift 2
+    before=$("$read")
+    [ "$mark" = - ] || marked=$("$mark")
+    changed() { [ "$("$read")" != "$before" ]; }
+    "$@"
+    poll 10 changed && return
+    [ "$mark" = - ] || [ "$("$mark")" != "$marked" ] || fail "the click on the die did not reach the program"
+    "$@"
+    poll 10 changed || fail "two clicks on the die that reached the program rolled no new name"
 }
 
 # The client area's size, as designed.
@@ -237,31 +261,43 @@ stop_xvfb() {
     _xvfb_dir=""
 }
 
-# A window's place and size on screen, its frame left out: sets X, Y, WIDTH and HEIGHT.
+# A window's place and size on screen, its frame left out: "X Y WIDTH HEIGHT".
 window_geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    WIDTH=$(awk '/^ *Width/ {print $NF}' <<<"$info")
-    HEIGHT=$(awk '/^ *Height/ {print $NF}' <<<"$info")
+    xwininfo -id "$1" | awk '/Absolute upper-left [XY]|^ *Width|^ *Height/ { printf "%s ", $NF }'
 }
 
-# The main window's place, and the height of its menu bar above the client area: sets X, Y and
-# MENU, and C, the client area's top on the screen. Fails unless the client area has its designed
-# width and room above it for the menu bar.
+# The main window's layout on the screen: "X Y MENU CLIENT_TOP", its place, the height of its menu
+# bar above the client area and the client area's top. Fails unless the client area has its
+# designed width and room above it for the menu bar.
 main_window_layout() {
-    window_geometry "$1"
-    MENU=$((HEIGHT - CLIENT_HEIGHT))
-    C=$((Y + MENU))
-    [ "$WIDTH" -eq "$CLIENT_WIDTH" ] && [ "$MENU" -gt 0 ]
+    local x y width height
+    read -r x y width height <<<"$(window_geometry "$1")"
+    [ "$width" -eq "$CLIENT_WIDTH" ] && [ "$height" -gt "$CLIENT_HEIGHT" ] || return 1
+    echo "$x $y $((height - CLIENT_HEIGHT)) $((y + height - CLIENT_HEIGHT))"
 }
 
-# Dark pixels in a part of the X screen: dark_pixels WxH+X+Y
-dark_pixels() {
-    convert x:root -crop "$1" +repage -colorspace Gray -threshold 50% -negate \
-        -format '%[fx:round(mean*w*h)]' info:
+# Readings of a picture of the screen (screen.py says how): client_area SHOT, "WIDTH HEIGHT X Y"
+# of the client area's silver, failing where there is none; dark_pixels SHOT WxH+X+Y, how many
+# dark pixels a part has; die_state SHOT LEFT TOP [SCALE], raised, pressed or between, with the
+# client area's top-left corner at LEFT,TOP.
+client_area() { screen_reading client-area "$1"; }
+# name_inked SHOT: the name box on the picture is white with a name inked into it; prints its dark
+# and white pixels where not.
+name_inked() {
+    local ink paper
+    read -r ink paper <<<"$(screen_reading name-box "$1")"
+    [ "${ink:-0}" -gt 40 ] && [ "${paper:-0}" -gt 6000 ] && return
+    echo "${ink:-no} dark, ${paper:-no} white pixels"
+    return 1
 }
+dark_pixels() { screen_reading dark "$1" "$2"; }
+die_state() { screen_reading die "$@"; }
+# x_screenshot FILE: the X screen.
+x_screenshot() { import -window root "$1" 2>/dev/null; }
 
-# Dark pixels in the main window's name box on the X screen, after main_window_layout.
-name_box_ink() { dark_pixels "$(ui_crop nameDisplay "$X" "$C")"; }
+# Dark pixels in the main window's name box on the X screen, its client area's top-left corner at
+# LEFT,TOP: name_box_ink LEFT TOP.
+name_box_ink() {
+    x_screenshot "$TEST_DIR/name-box.png" &&
+        dark_pixels "$TEST_DIR/name-box.png" "$(ui_crop nameDisplay "$1" "$2")"
+}

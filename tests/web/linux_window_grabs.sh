@@ -13,7 +13,7 @@ here="$(dirname "$(realpath "$0")")"
 linux=$(realpath "$1")
 folder=$2
 test_begin "$0" "$@"
-start_xvfb
+start_xvfb 1024x768x24
 
 rm -f "$folder"/linux-{start,rolled}.ppm
 grab_program linux env -u QT_QPA_FONTDIR QT_QPA_PLATFORM=xcb "$linux"

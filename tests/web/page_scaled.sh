@@ -23,9 +23,9 @@ for scale in 1 1.25 1.5 2; do
     place=$(/usr/bin/python3 "$here/page_at_scale.py" "$site" "$ui" "$scale" "$shots") ||
         fail "the page at $scale could not be shown"
     read -r left lowest <<<"$place"
-    pictures_shown "$scale" "$shots/raised.png" "$art" "$left" "$lowest" ||
-        fail "in the page at $scale $mismatch"
-    pictures_shown "$scale" "$shots/pressed.png" "$art" "$left" "$lowest" die-pressed ||
-        fail "in the page at $scale the pressed die is not the art at that scale"
+    why=$(pictures_shown "$scale" "$shots/raised.png" "$art" "$left" "$lowest") ||
+        fail "in the page at $scale $why"
+    why=$(pictures_shown "$scale" "$shots/pressed.png" "$art" "$left" "$lowest" die-pressed) ||
+        fail "in the page at $scale the pressed die is not the art: $why"
     echo "in the page at $scale the die, the pressed die and the frame are the art at that scale"
 done

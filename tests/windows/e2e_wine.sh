@@ -17,12 +17,15 @@ gone() { [ -z "$(visible "$1")" ]; }
 
 # Qt's messages go to standard error (a Windows program without a console would send them to the
 # debugger): a word from Qt (about the DPI awareness the manifest asks for, say) is news.
-WINEQT_FORCE_STDERR_LOGGING=1 spawn app wine "$program" >"$TEST_DIR/app.log" 2>&1
+WINEQT_FORCE_STDERR_LOGGING=1 spawn wine "$program" >"$TEST_DIR/app.log" 2>&1
+app=$!
 poll 60 shown '^Тумбарис$' || fail "the main window did not appear"
 window=$(visible '^Тумбарис$')
-main_window_layout "$window" || fail "client area ${WIDTH}x$HEIGHT: not the designed width, or no menu bar"
-white_box() { [ "$(name_box_ink)" -eq 0 ]; }
-inked_box() { [ "$(name_box_ink)" -gt 40 ]; }
+layout=$(main_window_layout "$window") ||
+    fail "the client area is not the designed width, or has no menu bar: $(window_geometry "$window")"
+read -r X Y MENU C <<<"$layout"
+white_box() { [ "$(name_box_ink "$X" "$C")" -eq 0 ]; }
+inked_box() { [ "$(name_box_ink "$X" "$C")" -gt 40 ]; }
 poll 10 white_box || fail "the name box is not empty and white at start"
 
 # shellcheck disable=SC2046
