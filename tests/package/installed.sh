@@ -67,6 +67,7 @@ $sudo autopkgtest --output-dir "$report" "$deb" "$dsc" -- null || status=$?
 [ "$status" -eq 0 ] || fail "autopkgtest ended with $status (its report: $report)"
 
 $sudo apt-get purge -y -qq tumbaris tumbaris-dbgsym >/dev/null
+# shellcheck disable=SC2034 # the test's end reads it
 installed_here=0
 left=""
 while IFS= read -r path; do
