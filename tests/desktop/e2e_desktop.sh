@@ -153,6 +153,7 @@ check_window_as_designed() {
 check_title_bar() {
     if [ "$title_bar" = desktop ]; then
         desktop_decorates || fail "the desktop did not take the title bar on itself"
+        [ -n "$desktop_offers_expected" ] || return 0
         local offers
         offers=$(poll_value 20 desktop_offers) || fail "the desktop's title bar offers nothing: $offers"
         [ "$offers" = "$desktop_offers_expected" ] ||

@@ -21,7 +21,8 @@
 #                                   protocol log (WAYLAND_DEBUG=client): the checks read it
 #   title_bar=program|desktop       who draws the title bar
 #   desktop_offers_expected=...     with title_bar=desktop: the buttons it offers, of «minimise
-#                                   maximise close», in that order
+#                                   maximise close», in that order (empty: the desktop tells the
+#                                   program nothing of them)
 #   click_keeps_modal=yes|no        whether a click on the main window beside the contacts message
 #                                   leaves the message with the keys (else the message is closed
 #                                   while it has them)
