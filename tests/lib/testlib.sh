@@ -78,6 +78,7 @@ test_begin() {
         mkdir -m 700 "$XDG_RUNTIME_DIR"
     fi
     trap '_test_end $?' EXIT
+    trap _failed USR1
 }
 
 # spawn COMMAND...: starts the command in the background (with the redirections given to spawn),
@@ -92,6 +93,14 @@ on_failure() { _on_failure+=("$1"); }
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ "$BASHPID" != "$$" ]; then
+        # Inside $(...), a pipeline or a background job: the test ends all the same.
+        kill -USR1 "$$"
+        exit 1
+    fi
+    _failed
+}
+_failed() {
     local note
     for note in "${_on_failure[@]}"; do
         eval "$note" >&2 || true
@@ -147,8 +156,9 @@ _test_end() {
         eval "${_on_end[$i]}" || true
     done
     stop_xvfb
-    [ -n "$TEST_DIR" ] && rm -rf "$TEST_DIR"
-    [ -n "$_own_runtime" ] && rm -rf "$_own_runtime"
+    [ -z "$TEST_DIR" ] || rm -rf "$TEST_DIR" 2>/dev/null || true
+    # A document portal that the session started may still have its folder mounted there.
+    [ -z "$_own_runtime" ] || rm -rf "$_own_runtime" 2>/dev/null || true
     return 0
 }
 
