@@ -13,7 +13,6 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
-#include <wayland-client.h>
 
 using namespace TitleBarMetrics;
 
@@ -82,18 +81,6 @@ void TitleBar::paint(QPaintDevice* device)
     painter.setPen(cross);
     painter.drawLine(button.center() + QPointF(-arm, -arm), button.center() + QPointF(arm, arm));
     painter.drawLine(button.center() + QPointF(-arm, arm), button.center() + QPointF(arm, -arm));
-
-    // Qt 6.8 can draw a repainted bar into the window's next buffer without marking it damaged,
-    // so that the compositor goes on showing the old one (inactive, say, after activation). This
-    // paint goes out with the next commit of the window's surface, and so does this damage.
-    // (Left out, the activation checks of the Weston and mutter rows still pass, on Qt 6.4.2 and
-    // 6.8.2 alike, three runs each: since the whole window is repainted on a change of activation
-    // (TitleBarActivation.h), no such buffer is left to show there. Kept for the repaints that
-    // come without one, such as a change of title.)
-    auto* native = QGuiApplication::platformNativeInterface();
-    if (auto* wlSurface =
-            static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window())))
-        wl_surface_damage(wlSurface, surface.x(), surface.y(), surface.width(), surface.height());
 }
 
 // Qt changes the window's activation as the compositor tells it (by the keyboard's focus, or by
