@@ -8,5 +8,6 @@
 // repainted alone into a buffer that the compositor still holds. Found on Qt 6.8.2 with Weston
 // 14: left out, the main window's bar stays drawn active under the contacts message (the Weston
 // row fails on it, three runs of three). Qt 6.4.2 (Weston 10, mutter 43) and mutter 48 on 6.8.2
-// show the change without it.
+// show the change without it. tests/desktop/e2e_bar_repaint_needed.sh fails once Qt no longer
+// needs it.
 inline constexpr char kTitleBarActivationProperty[] = "tumbarisTitleBarActive";
