@@ -19,6 +19,7 @@ void PressTracker::begin()
     if (!m_pressed)
         qApp->installEventFilter(this);
     m_pressed = true;
+    m_pointerTaken = false;
     emit pressed();
     // A press that closed a popup menu reaches the control late, as a replay that Qt posts for
     // it; by then its button may be up already, and no release is left to come.
@@ -62,6 +63,25 @@ bool PressTracker::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    QWidget* window = m_control->window();
+    if (watched == window->windowHandle()) {
+        switch (event->type()) {
+        case QEvent::Leave:
+            m_pointerTaken = m_pressed;
+            break;
+        case QEvent::MouseMove:
+            m_pointerTaken = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_pressed && m_pointerTaken) {
+                m_pointerTaken = false;
+                emit abandoned(); // a release made up by the desktop: no click
+            }
+            break;
+        default:
+            break;
+        }
+    }
     // A window hears of every release first, before Qt decides which widget, if any, gets it. The
     // check waits until that is settled, so that a release the control does get is handled as a
     // release, click first.
@@ -69,7 +89,6 @@ bool PressTracker::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(this, &PressTracker::abandonIfButtonsUp, Qt::QueuedConnection);
     // A window that is minimised or no longer on screen (another workspace, say) has given up
     // the pointer: its release goes elsewhere.
-    QWidget* window = m_control->window();
     const bool minimised =
         event->type() == QEvent::WindowStateChange && watched == window && window->isMinimized();
     const bool unexposed = event->type() == QEvent::Expose && watched == window->windowHandle() &&

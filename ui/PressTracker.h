@@ -15,6 +15,13 @@ class QWidget;
 // another window: the release then goes where the program never hears of it. Such a press is
 // abandoned: the control hears abandoned() and then released(), so that it is never left pressed
 // with every button up.
+//
+// A desktop that takes the pointer while a button is down (a window switcher's grab) tells the
+// window that the pointer left it, and when it gives the pointer back it may release the button
+// for it: Xwayland releases every button it believes down, before any change of the input focus
+// reaches the program. The pointer has not moved since it left, as a hand dragging it off and
+// back would have moved it. Such a release is not the person's: the control hears abandoned()
+// before it, and the release then ends the press as any other, without a click.
 class PressTracker : public QObject {
     Q_OBJECT
 
@@ -40,5 +47,6 @@ private:
     void abandonIfButtonsUp();
 
     QWidget* m_control;
-    bool m_pressed = false; // between a pressed() and its released()
+    bool m_pressed = false;      // between a pressed() and its released()
+    bool m_pointerTaken = false; // the pointer left the window during the press, and has not moved
 };

@@ -59,7 +59,7 @@ const char* const kFramePieces[] = {
     "leftBorder2",       "rightBorder1",   "rightBorder2",
 };
 
-enum class Step { Press, Release, Move, DoubleClick };
+enum class Step { Press, Release, Move, DoubleClick, Leave, Enter };
 struct MouseStep {
     Step step;
     Qt::MouseButton button;
@@ -106,6 +106,15 @@ class MainWindowTest : public QObject {
             break;
         case Step::DoubleClick:
             QTest::mouseDClick(window, s.button, {}, at);
+            break;
+        // The pointer leaving the window and entering it again, as the window system tells it.
+        case Step::Leave:
+            QWindowSystemInterface::handleLeaveEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window);
+            break;
+        case Step::Enter:
+            QWindowSystemInterface::handleEnterEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window, at, window->mapToGlobal(at));
             break;
         }
         QCoreApplication::sendPostedEvents(); // whatever the event left for the loop to do
@@ -790,6 +799,17 @@ private slots:
                                 {S::Release, R, out},
                                 {S::Release, L, out}}
             << "pressed pressed released released" << 0;
+        // A window switcher took the pointer while the die was held, and gave it back with a
+        // release that Xwayland made up for the button still held: no roll; the next click rolls.
+        QTest::newRow("pointer taken and given back with a made-up release")
+            << QList<MouseStep>{{S::Press, L, in},   {S::Leave, L, in}, {S::Enter, L, in},
+                                {S::Release, L, in}, {S::Press, L, in}, {S::Release, L, in}}
+            << "pressed released pressed clicked released" << 1;
+        // Dragged off the window and back by hand, the pointer moves in between.
+        QTest::newRow("press, drag out of the window and back, release inside")
+            << QList<MouseStep>{{S::Press, L, in}, {S::Leave, L, in}, {S::Move, L, out},
+                                {S::Enter, L, in}, {S::Move, L, in},  {S::Release, L, in}}
+            << "pressed clicked released" << 1;
         QTest::newRow("press off the die is not the die's")
             << QList<MouseStep>{{S::Press, L, out}, {S::Move, L, in}, {S::Release, L, in}} << ""
             << 0;
