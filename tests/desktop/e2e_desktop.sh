@@ -391,8 +391,16 @@ check_fill_screen() {
     # Maximised, then filling the screen, as a key binding, a script or the taskbar asks: the
     # window stays where and as it was, under its title bar, and draws on: a new name shows (a
     # frame that the desktop refused would have ended the program).
-    local before request edges
-    before=$(window_edges) || fail "the main window is not on the screen$(keep_screen)"
+    local before request
+    # As it stands alone, once the Help windows have left the screen (a desktop may show a closed
+    # window's last frame for a moment).
+    alone() {
+        local edges w h
+        edges=$(window_edges) || return 1
+        read -r _ _ _ _ w h <<<"$edges"
+        [ "$w $h" = "$CLIENT_WIDTH $CLIENT_HEIGHT" ] && echo "$edges"
+    }
+    before=$(poll_value 10 alone) || fail "the main window is not alone on the screen$(keep_screen)"
     for request in maximize fullscreen; do
         ask_to_fill "$request" main
         as_before() { [ "$(window_edges)" = "$before" ]; }
