@@ -89,8 +89,14 @@ private:
     protected:
         void xdg_toplevel_configure(int32_t width, int32_t height, wl_array* states) override
         {
-            if (m_owner->declines(fillStatesIn(states)))
+            const unsigned offered = fillStatesIn(states);
+            if (m_owner->declines(offered))
                 return;
+            // A window of fixed size keeps it, whatever size comes without a fill state (sway's
+            // screen size after a declined full screen, labwc's half screen for a snap to an
+            // edge): no size leaves it to the window, so Qt draws no frame at the offered one.
+            if (!offered && m_owner->hasFixedSize())
+                width = height = 0;
             (qt->*ToplevelEvents::configure)(width, height, states);
         }
         void xdg_toplevel_close() override { (qt->*ToplevelEvents::close)(); }
@@ -129,6 +135,12 @@ private:
     private:
         Interceptor* m_owner;
     };
+
+    bool hasFixedSize() const
+    {
+        const auto* window = static_cast<const QWindow*>(parent());
+        return window->minimumSize() == window->maximumSize();
+    }
 
     // A configuration that offers a state the last one did not is declined: the window asks to
     // leave it at once. Offered again in the very next one, it is the compositor's will.
