@@ -5,53 +5,15 @@
 # needs-python: pyatspi
 # registered where found: labwc
 # labwc, a compositor of the wlroots family, with its defaults (an empty folder of settings),
-# headless on a virtual output of 1280 × 720: no X screen. Its screen is read with grim; its
-# pointer is driven with wlrctl, and its windows through its foreign-toplevel interface, as a
-# taskbar would. It draws the title bars itself, with minimise, maximise and close on every window
-# (and tells a client nothing of which).
-desktop_x_screen=no
-title_bar=desktop
+# headless on a virtual output of 1280 × 720. Its windows are driven through its foreign-toplevel
+# interface, as a taskbar would. It draws the title bars itself, with minimise, maximise and close
+# on every window (and tells a client nothing of which).
+# shellcheck source=parts/wlroots.sh
+. "$here/desktops/parts/wlroots.sh"
 closed_by="labwc's close"
 # A click beside the contacts message is not tried here.
 click_keeps_modal=no
-skip windows_placed "a Wayland client does not place its windows"
-skip held_die_minimised "wlrctl cannot hold a button down"
-skip held_die_alt_tab "wlrctl cannot hold a button down"
-desktop_start() {
-    XDG_CONFIG_HOME=$TEST_DIR WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-        WLR_HEADLESS_OUTPUTS=1 spawn labwc >"$TEST_DIR/labwc.log" 2>&1
-    socket() {
-        local found
-        for found in "$XDG_RUNTIME_DIR"/wayland-[0-9]*; do
-            [[ "$found" =~ /wayland-[0-9]+$ ]] && { basename "$found"; return; }
-        done
-    }
-    poll 20 eval 'test -n "$(socket)"' || fail "labwc did not start"
-    WAYLAND_DISPLAY=$(socket)
-    export WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
-    unset DISPLAY
-    program_env=(WAYLAND_DEBUG=client)
-}
-desktop_input_ready() { :; }
-desktop_screenshot() { grim "$1" 2>/dev/null; }
-# labwc moves its pointer by steps from where it is, so the pointer goes to the screen's top-left
-# corner first. The seat has a pointer only from wlrctl's first one on: a click waits until the
-# program has one too and labwc has told it that the pointer is over its window (a busy program
-# may ask for its pointer only after a quick click is over, and would never hear of the click).
-labwc_point_at() {
-    { wlrctl pointer move -10000 -10000 && wlrctl pointer move "$1" "$2"; } ||
-        fail "wlrctl could not move the pointer"
-    pointer_in() { grep -q 'wl_pointer[@#][0-9]*\.enter(' "$TEST_DIR/stderr.log"; }
-    poll 20 pointer_in || fail "labwc did not bring the pointer into the program's window"
-}
-desktop_click() {
-    labwc_point_at "$1" "$2"
-    wlrctl pointer click left || fail "wlrctl could not click"
-}
-desktop_press() { not_defined "a way to hold a button down (wlrctl has none)"; }
-desktop_release() { not_defined "a way to hold a button down (wlrctl has none)"; }
-desktop_key() { not_defined "a way to press a key (wlrctl types only text)"; }
-desktop_key_chord() { not_defined "a way to press a key (wlrctl types only text)"; }
+desktop_start() { XDG_CONFIG_HOME=$TEST_DIR wlroots_start labwc labwc; }
 # Debian 13's wlrctl (0.2.2) frees what it knows of each window when labwc ends the window list it
 # asked for, and an event for a window that labwc sends after that (the window changing state
 # because of the very request, or closing) crashes it with SIGSEGV. The list ends only after
