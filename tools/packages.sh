@@ -21,8 +21,8 @@ else
     LIBERATION2_PACKAGE=fonts-liberation
     LIBERATION2_DIR=/usr/share/fonts/truetype/liberation
     WAYLAND_PRIVATE_PACKAGES=qt6-wayland-private-dev
-    # labwc, with grim for its screen and wlrctl for its windows, and sway, from Debian 13 on.
-    DESKTOP_TEST_PACKAGES="labwc sway grim wlrctl"
+    # labwc, with wlrctl for its windows, and sway, from Debian 13 on.
+    DESKTOP_TEST_PACKAGES="labwc sway wlrctl"
 fi
 
 # The program's build dependencies are debian/control's Build-Depends (ensure_build_depends below);

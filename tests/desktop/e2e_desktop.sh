@@ -387,20 +387,22 @@ check_held_die_alt_tab() {
     desktop_close_other_window
 }
 
+# The main window's edges once it stands alone on the screen (a desktop may show a closed Help
+# window's last frame for a moment).
+main_window_alone() {
+    local edges w h
+    edges=$(window_edges) || return 1
+    read -r _ _ _ _ w h <<<"$edges"
+    [ "$w $h" = "$CLIENT_WIDTH $CLIENT_HEIGHT" ] && echo "$edges"
+}
+
 check_fill_screen() {
     # Maximised, then filling the screen, as a key binding, a script or the taskbar asks: the
     # window stays where and as it was, under its title bar, and draws on: a new name shows (a
     # frame that the desktop refused would have ended the program).
     local before request
-    # As it stands alone, once the Help windows have left the screen (a desktop may show a closed
-    # window's last frame for a moment).
-    alone() {
-        local edges w h
-        edges=$(window_edges) || return 1
-        read -r _ _ _ _ w h <<<"$edges"
-        [ "$w $h" = "$CLIENT_WIDTH $CLIENT_HEIGHT" ] && echo "$edges"
-    }
-    before=$(poll_value 10 alone) || fail "the main window is not alone on the screen$(keep_screen)"
+    before=$(poll_value 10 main_window_alone) ||
+        fail "the main window is not alone on the screen$(keep_screen)"
     for request in maximize fullscreen; do
         ask_to_fill "$request" main
         as_before() { [ "$(window_edges)" = "$before" ]; }
@@ -413,10 +415,32 @@ check_fill_screen() {
     done
 }
 
+check_snap_to_edge() {
+    # Snapped to the top edge, the window keeps its size wherever the desktop puts it, and draws
+    # on there (no_offered_frame checks that no frame took the offered size).
+    desktop_snap
+    # Wherever the desktop moves it to, the window is its own size there on two looks in a row
+    # (each look is a check of its own: the last one is kept in a file).
+    local edges
+    : >"$TEST_DIR/last-edges"
+    settled() {
+        local now
+        now=$(main_window_alone) || return 1
+        [ "$now" = "$(cat "$TEST_DIR/last-edges")" ] && echo "$now" && return
+        echo "$now" >"$TEST_DIR/last-edges"
+        return 1
+    }
+    edges=$(poll_value 20 settled) ||
+        fail "after a snap to the top edge the window is not its own size$(keep_screen)"
+    read -r left client_top top right _ <<<"$edges"
+    # shellcheck disable=SC2046
+    roll_by_click $(ui_point die "$left" "$client_top")
+}
+
 check_no_offered_frame() {
     # Declined before it was drawn: no window took the offered size for a frame.
     [ "$(widest_buffer)" -le "$widest_before" ] ||
-        fail "a window was drawn $(widest_buffer) pixels wide when asked to fill the screen" \
+        fail "a window was drawn $(widest_buffer) pixels wide when the desktop offered another size" \
             "(at most $widest_before before)"
 }
 

@@ -49,6 +49,7 @@ desktop_checks=(
     held_die_alt_tab   # a die held through Alt+Tab rolls nothing (desktop_open_other_window,
                        # desktop_close_other_window, desktop_main_window_active)
     fill_screen        # the main window's maximise and full screen declined (desktop_fill_screen)
+    snap_to_edge       # a snap to the screen's top edge leaves the window its size (desktop_snap)
     no_offered_frame   # no frame drawn at the size the desktop offered (a protocol log)
     close              # the desktop's close ends the program with 0 (desktop_close)
 )
@@ -152,6 +153,9 @@ desktop_main_window_active() { not_defined desktop_main_window_active; }
 # made of the main window or the contacts message as a taskbar, a key binding or a script makes
 # it, returning once the desktop has handled it;
 desktop_fill_screen() { not_defined desktop_fill_screen; }
+# desktop_snap: the main window snapped to the screen's top edge, as a key binding does it,
+# returning once the desktop has offered it the snapped size;
+desktop_snap() { not_defined desktop_snap; }
 desktop_fill_message() { not_defined desktop_fill_message; }
 # desktop_window_states main|message: the window's states, where there is no protocol log to tell
 # when the program has left one (_NET_WM_STATE on X11).

@@ -17,6 +17,7 @@ closed_by="KWin's close"
 skip windows_placed "a Wayland client does not place its windows"
 skip held_die_minimised "not driven on KWin yet"
 skip held_die_alt_tab "not driven on KWin yet"
+skip snap_to_edge "not driven on KWin yet"
 desktop_start() {
     start_kwin tumbaris-test-kwin 1024 768 "$TEST_DIR/kwin"
     export WAYLAND_DISPLAY=tumbaris-test-kwin QT_QPA_PLATFORM=wayland

@@ -1,18 +1,20 @@
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2034,SC2154 # the variables that e2e_desktop.sh shares with it
-# needs: labwc grim wlrctl convert dbus-run-session dbus-send
+# needs: labwc wlrctl Xvfb xdotool xwininfo import convert dbus-run-session dbus-send
 # needs-python: pyatspi
 # registered where found: labwc
 # labwc, a compositor of the wlroots family, with its defaults (an empty folder of settings),
-# headless on a virtual output of 1280 × 720. Its windows are driven through its foreign-toplevel
-# interface, as a taskbar would. It draws the title bars itself, with minimise, maximise and close
-# on every window (and tells a client nothing of which).
+# nested on the X screen. Its windows are driven through its foreign-toplevel interface (wlrctl),
+# as a taskbar would, and by its key bindings. It draws the title bars itself, with minimise,
+# maximise and close on every window (and tells a client nothing of which).
 # shellcheck source=parts/wlroots.sh
 . "$here/desktops/parts/wlroots.sh"
 closed_by="labwc's close"
 # A click beside the contacts message is not tried here.
 click_keeps_modal=no
+skip held_die_minimised "not driven on labwc yet"
+skip held_die_alt_tab "not driven on labwc yet: it needs another Wayland program's window"
 desktop_start() { XDG_CONFIG_HOME=$TEST_DIR wlroots_start labwc labwc; }
 # Debian 13's wlrctl (0.2.2) frees what it knows of each window when labwc ends the window list it
 # asked for, and an event for a window that labwc sends after that (the window changing state
@@ -63,6 +65,22 @@ desktop_fill_screen() {
 desktop_fill_message() {
     labwc_toplevel "$1" app_id:org.tumbaris.Tumbaris state:active ||
         fail "wlrctl could not $1 the contacts message"
+}
+# Super+Up, labwc's binding that snaps the window with the keys to the screen's top edge, once the
+# main window has them; it offers the window the top half of the screen, tiled.
+desktop_snap() {
+    labwc_toplevel focus 'title:Тумбарис' || fail "wlrctl could not give the main window the keys"
+    poll 10 labwc_found 'title:Тумбарис' state:active || fail "the main window did not take the keys"
+    local before size
+    size=$(designed_size)
+    # Sizes offered that are neither none nor the window's own.
+    offers() {
+        grep -o 'xdg_toplevel[@#][0-9]*\.configure([0-9]*, [0-9]*' "$TEST_DIR/stderr.log" |
+            sed 's/.*(//; s/, /,/' | grep -cvx -e '0,0' -e "$size" || true
+    }
+    before=$(offers)
+    desktop_key super+Up
+    poll 20 eval '[ "$(offers)" -gt "$before" ]' || fail "labwc offered no snapped size"
 }
 # Closed as labwc's close button and taskbars close it.
 desktop_close() { labwc_toplevel close 'title:Тумбарис' || fail "wlrctl could not close the window"; }

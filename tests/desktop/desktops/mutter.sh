@@ -9,6 +9,7 @@ skip windows_placed "a Wayland client does not place its windows"
 skip fill_screen "nothing here asks mutter alone for it: no taskbar, no scripting, no default key"
 skip fill_message "nothing here asks mutter alone for it: no taskbar, no scripting, no default key"
 skip held_die_minimised "nothing here minimises: no taskbar, and the program's bar has no such button"
+skip snap_to_edge "nothing here asks mutter alone for it: no taskbar, no scripting, no default key"
 skip held_die_alt_tab "not tried on mutter alone: the window switcher a user meets is GNOME Shell's"
 desktop_start() {
     spawn mutter --nested --wayland --no-x11 --wayland-display=tumbaris-test-mutter \

@@ -9,28 +9,22 @@
 # Xwayland, driven by swaymsg as its users' key bindings and bars drive it. It floats a window of
 # fixed size and draws its title bar (server-side, the title alone: no buttons); it has no
 # maximised state, no minimising and no Alt+Tab.
-title_bar=desktop
+# shellcheck source=parts/wlroots.sh
+. "$here/desktops/parts/wlroots.sh"
 closed_by="sway's kill"
 refused_by_desktop=(maximize)
 # A click beside the contacts message is not tried here.
 click_keeps_modal=no
-skip windows_placed "a Wayland client does not place its windows"
 skip held_die_minimised "sway minimises no window"
 skip held_die_alt_tab "sway switches windows by its own bindings, not by Alt+Tab"
+skip snap_to_edge "sway floats or tiles a window, and snaps none to an edge"
 desktop_start() {
     printf '%s\n' 'output * resolution 1024x768' 'xwayland disable' >"$TEST_DIR/sway.config"
-    WLR_BACKENDS=x11 WLR_RENDERER=pixman spawn sway --config "$TEST_DIR/sway.config" \
-        >"$TEST_DIR/sway.log" 2>&1
-    sway_socket() {
-        local sockets=("$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
-        [ -S "${sockets[0]}" ] && echo "${sockets[0]}"
-    }
-    SWAYSOCK=$(poll_value 20 sway_socket) || fail "sway did not start"
-    local displays=("$XDG_RUNTIME_DIR"/wayland-[0-9])
-    WAYLAND_DISPLAY=$(basename "${displays[0]}")
-    export SWAYSOCK WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
+    wlroots_start sway sway --config "$TEST_DIR/sway.config"
+    local sockets=("$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
+    [ -S "${sockets[0]}" ] || fail "sway has no socket for swaymsg"
+    export SWAYSOCK=${sockets[0]}
 }
-desktop_output_window() { xwininfo -root -children | awk '/ 1024x768\+/ { print $1; exit }'; }
 # sway_do CRITERIA COMMAND...: a command of sway's for the windows that match.
 sway_do() {
     local criteria=$1

@@ -12,6 +12,7 @@
 skip windows_placed "a Wayland client does not place its windows"
 skip held_die_minimised "nothing here minimises: Weston's shell has no taskbar"
 skip held_die_alt_tab "not driven on Weston yet"
+skip snap_to_edge "Weston's shell snaps no window to an edge"
 desktop_start() { start_weston x11-backend.so tumbaris-test-seat; }
 desktop_screenshot() { weston_screenshot "$1"; }
 desktop_output_window() {

@@ -10,6 +10,7 @@ program_protocol_log=no
 title_bar=desktop
 closed_by="the window manager's close"
 skip no_offered_frame "an X11 client has no protocol log to tell its buffers' sizes"
+skip snap_to_edge "not driven on X11 yet"
 
 # The program's first shown window of that title, or nothing; whether there is one. (mutter 48
 # gives each frame a window of its own, with the same title.)
