@@ -13,7 +13,6 @@
 closed_by="labwc's close"
 # A click beside the contacts message is not tried here.
 click_keeps_modal=no
-skip held_die_minimised "not driven on labwc yet"
 skip held_die_alt_tab "not driven on labwc yet: it needs another Wayland program's window"
 desktop_start() { XDG_CONFIG_HOME=$TEST_DIR wlroots_start labwc labwc; }
 # Debian 13's wlrctl (0.2.2) frees what it knows of each window when labwc ends the window list it
@@ -81,6 +80,16 @@ desktop_snap() {
     before=$(offers)
     desktop_key super+Up
     poll 20 eval '[ "$(offers)" -gt "$before" ]' || fail "labwc offered no snapped size"
+}
+# Minimised and brought back as a taskbar does it: the window leaves the screen, and comes back
+# with the keys.
+desktop_minimise() {
+    labwc_toplevel minimize 'title:Тумбарис' || fail "wlrctl could not minimise the window"
+    poll 10 eval '! client_area_shown >/dev/null' || fail "the window did not go away when minimised"
+}
+desktop_restore() {
+    labwc_toplevel focus 'title:Тумбарис' || fail "wlrctl could not bring the window back"
+    poll 10 eval 'client_area_shown >/dev/null' || fail "the window did not come back"
 }
 # Closed as labwc's close button and taskbars close it.
 desktop_close() { labwc_toplevel close 'title:Тумбарис' || fail "wlrctl could not close the window"; }
