@@ -144,11 +144,8 @@ poll 10 only_main_window || fail "a right click on the die opened a window"
 poll 10 raised || fail "the pressed die shows with every button up after a press closed the menu"
 
 # A left click rolls. Its press and its release are each seen to reach the die (drawn pressed,
-# then raised again), so the click is known to have arrived. A roll may give the name already
-# shown (one time in ten thousand): only then is the die clicked once more.
-changed() {
-    name_box after && ! cmp -s <(convert "$TEST_DIR/before.png" rgb:-) <(convert "$TEST_DIR/after.png" rgb:-)
-}
+# then raised again), so the click is known to have arrived (rolls in testlib.sh).
+name_digest() { name_box after && convert "$TEST_DIR/after.png" rgb:- | md5sum; }
 click_die() {
     # shellcheck disable=SC2046
     xdotool mousemove $(ui_point die "$X" "$C") mousedown 1
@@ -156,13 +153,7 @@ click_die() {
     xdotool mouseup 1
     poll 10 raised || fail "the die stayed pressed after its release"
 }
-name_box before
-click_die
-if ! poll 10 changed; then
-    log+=("a click that reached the die left the name as it was: clicked once more")
-    click_die
-    poll 10 changed || fail "two clicks that reached the die rolled no new name"
-fi
+rolls name_digest - click_die
 [ "$(ink after)" -gt 40 ] || fail "the name box holds no name"
 echo "$events random events, then a press that closed the menu: the die came back up every time," \
     "and rolls"
