@@ -51,9 +51,6 @@ public:
     void reseed() override;
     int draw(int bound) override;
 
-    // Deterministic seeding, for measuring the generator apart from the clock.
-    void seed(std::uint64_t value) { m_engine = SplitMix64(value); }
-
 private:
     SplitMix64 m_engine;
     std::uint64_t m_reseeds = 0;

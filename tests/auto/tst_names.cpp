@@ -274,11 +274,12 @@ private slots:
     }
 
     // For a bound of 1.5 * 2^30 a plain modulo of 32 random bits would give the values below
-    // 2^30 three chances in four instead of two in three.
+    // 2^30 three chances in four instead of two in three (the share is measured to within 0.01,
+    // some nine standard deviations of 200000 draws).
     void drawsAreUnbiasedForLargeBounds()
     {
         names::ClockSeededSource source;
-        source.seed(12345);
+        source.reseed();
         constexpr int kBound = 3 << 29;
         constexpr int kDraws = 200000;
         int low = 0;
