@@ -128,8 +128,7 @@ desktop_offers() { not_defined desktop_offers; }
 desktop_close() {
     local top right
     read -r _ _ top right _ <<<"$(window_edges)"
-    xdotool mousemove $((right - button_right_margin - button_size / 2)) \
-        $((top + bar_height / 2)) sleep 0.2 click 1
+    desktop_click $((right - button_right_margin - button_size / 2)) $((top + bar_height / 2))
 }
 
 # For the checks that need more (their stubs fail, naming what is missing):
