@@ -152,7 +152,7 @@ check_window_as_designed() {
 
 check_title_bar() {
     if [ "$title_bar" = desktop ]; then
-        desktop_decorates || fail "the desktop did not take the title bar on itself"
+        poll 10 desktop_decorates || fail "the desktop did not take the title bar on itself"
         [ -n "$desktop_offers_expected" ] || return 0
         local offers
         offers=$(poll_value 20 desktop_offers) || fail "the desktop's title bar offers nothing: $offers"
@@ -211,7 +211,9 @@ check_windows_placed() {
     # left of and above the screen's at most.
     desktop_open_help contacts
     desktop_message_is_dialog || fail "the contacts message is no dialog of the main window"
-    read -r frame_x frame_y frame_width frame_height <<<"$(desktop_window_frame contacts)"
+    local frame
+    frame=$(poll_value 10 desktop_window_frame contacts) || fail "the contacts message has no frame"
+    read -r frame_x frame_y frame_width frame_height <<<"$frame"
     centre_x=$((frame_x + frame_width / 2)) centre_y=$((frame_y + frame_height / 2))
     left_of=$((512 - centre_x)) above=$((384 - centre_y))
     if [ "$left_of" -lt -1 ] || [ "$left_of" -gt 10 ] || [ "$above" -lt 0 ] ||
