@@ -8,6 +8,7 @@
 // repainted alone into a buffer that the compositor still holds. Found on Qt 6.8.2 with Weston
 // 14: left out, the main window's bar stays drawn active under the contacts message (the Weston
 // row fails on it, three runs of three). Qt 6.4.2 (Weston 10, mutter 43) and mutter 48 on 6.8.2
-// show the change without it. tests/desktop/e2e_bar_repaint_needed.sh fails once Qt no longer
-// needs it.
+// show the change without it. Without it, whether the change shows is a race: the program's
+// title bar alone on Weston 14 stayed drawn active under a dialog in every quiet run, and in 7
+// of 10 beside two busy loops, so no test tells reliably whether Qt still needs it.
 inline constexpr char kTitleBarActivationProperty[] = "tumbarisTitleBarActive";
