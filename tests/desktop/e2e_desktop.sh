@@ -19,7 +19,8 @@ here=$(dirname "$(realpath "$0")")
 test_begin --dbus "$0" "$@"
 on_failure '[ -s "$TEST_DIR/stderr.log" ] && tail -n 40 "$TEST_DIR/stderr.log" | sed "s/^/  program: /"'
 
-atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../../names/SyllableTables.h" "${@:2}"; }
+# shellcheck source=atspi_session.sh
+. "$here/atspi_session.sh"
 # The program's own title bar's sizes, where the program draws it.
 title_bar_size() {
     sed -n "s/^inline constexpr int k$1 = \([0-9]*\);$/\1/p" "$here/../../app/wayland/TitleBarMetrics.h"
@@ -465,11 +466,7 @@ run_check() {
     checked+=("$1")
 }
 
-# The accessibility bus is up before the program starts, as on a desktop: were it started on demand
-# beside the program, Qt could see its owner appear while still looking the name up, and warn.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+accessibility_on
 [ "$desktop_x_screen" = no ] || start_xvfb 1024x768x24
 desktop_start
 desktop_input_ready

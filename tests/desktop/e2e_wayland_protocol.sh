@@ -13,11 +13,10 @@ program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 . "$here/../lib/testlib.sh"
 . "$here/desktops/parts/weston.sh"
+# shellcheck source=atspi_session.sh
+. "$here/atspi_session.sh"
 test_begin --dbus "$0" "$@"
-atspi() { /usr/bin/python3 "$here/atspi_wayland.py" "$1" "$here/../../names/SyllableTables.h" "${@:2}"; }
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "no accessibility bus"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+accessibility_on
 
 start_weston headless-backend.so tumbaris-test
 unset DISPLAY

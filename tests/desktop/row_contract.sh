@@ -131,31 +131,25 @@ desktop_close() {
     desktop_click $((right - button_right_margin - button_size / 2)) $((top + bar_height / 2))
 }
 
-# For the checks that need more (their stubs fail, naming what is missing):
+# For the checks that need more; until a row defines them, each fails, naming what is missing:
 # desktop_window_frame main|about|contacts: "LEFT TOP WIDTH HEIGHT" of the window's frame;
 # desktop_client_corner: "X Y", the client area's top-left corner by the window system;
 # desktop_message_is_dialog: succeeds when the contacts message is a dialog of the main window;
-desktop_window_frame() { not_defined desktop_window_frame; }
-desktop_client_corner() { not_defined desktop_client_corner; }
-desktop_message_is_dialog() { not_defined desktop_message_is_dialog; }
 # desktop_minimise, desktop_restore: the main window minimised and brought back, as a taskbar or a
 # key binding asks;
-desktop_minimise() { not_defined desktop_minimise; }
-desktop_restore() { not_defined desktop_restore; }
 # desktop_open_other_window, desktop_close_other_window: another program's window beside the main
 # window, for Alt+Tab to switch to, and gone again; desktop_main_window_active: succeeds while the
 # main window has the keys;
-desktop_open_other_window() { not_defined desktop_open_other_window; }
-desktop_close_other_window() { not_defined desktop_close_other_window; }
-desktop_main_window_active() { not_defined desktop_main_window_active; }
 # desktop_fill_screen maximize|fullscreen, desktop_fill_message maximize|fullscreen: the request
 # made of the main window or the contacts message as a taskbar, a key binding or a script makes
 # it, returning once the desktop has handled it;
-desktop_fill_screen() { not_defined desktop_fill_screen; }
 # desktop_snap: the main window snapped to the screen's top edge, as a key binding does it,
 # returning once the desktop has offered it the snapped size;
-desktop_snap() { not_defined desktop_snap; }
-desktop_fill_message() { not_defined desktop_fill_message; }
 # desktop_window_states main|message: the window's states, where there is no protocol log to tell
 # when the program has left one (_NET_WM_STATE on X11).
-desktop_window_states() { not_defined desktop_window_states; }
+for stub in desktop_window_frame desktop_client_corner desktop_message_is_dialog \
+    desktop_minimise desktop_restore desktop_open_other_window desktop_close_other_window \
+    desktop_main_window_active desktop_fill_screen desktop_fill_message desktop_snap \
+    desktop_window_states; do
+    eval "$stub() { not_defined $stub; }"
+done
