@@ -135,7 +135,9 @@ if [ "$announced" = announced ]; then
     spoken=$(utterances | tail -n "+$((mark + 1))" | grep -E "^[A-Z][A-Za-z']{2,11}\.?$" |
         head -n 1 | tr -d .)
 fi
-# Flat review reads the window as it was when review began: leave it and begin again.
+# Flat review reads the window as it was when review began: leave it and begin again, once the
+# roll has reached the accessibility tree (on a busy machine it may come after the key).
+/usr/bin/python3 "$here/atspi_name_shown.py" || fail "the click by flat review rolled no name"
 press KP_Subtract
 hear '^Leaving flat review' "that flat review ended"
 press KP_Subtract
