@@ -16,6 +16,9 @@
 #include <QLibrary>
 #endif
 
+#ifdef TUMBARIS_X11
+#include "CrossingsDuringPress.h"
+#endif
 #ifdef Q_OS_WASM
 #include "PageFit.h"
 
@@ -134,6 +137,10 @@ int main(int argc, char** argv)
     }
     if (onWayland)
         answerFillRequestsBeforeQt(&app);
+#endif
+#ifdef TUMBARIS_X11
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        deliverCrossingsDuringPress(&app);
 #endif
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutes();

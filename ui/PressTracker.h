@@ -17,9 +17,10 @@ class QWidget;
 // with every button up.
 //
 // A desktop that takes the pointer while a button is down (a window switcher's grab) tells the
-// window that the pointer left it, and when it gives the pointer back it may release the button
-// for it: Xwayland releases every button it believes down, before any change of the input focus
-// reaches the program. The pointer has not moved since it left, as a hand dragging it off and
+// window that the pointer left it (on X11 the program's start-up passes that on to the window,
+// as Qt drops it while a button is down), and when it gives the pointer back it may release the
+// button for it: Xwayland releases every button it believes down, before any change of the input
+// focus reaches the program. The pointer has not moved since it left, as a hand dragging it off and
 // back would have moved it. Such a release is not the person's: the control hears abandoned()
 // before it, and the release then ends the press as any other, without a click.
 class PressTracker : public QObject {
