@@ -33,9 +33,9 @@ TEST_PACKAGES="xvfb xauth x11-utils xdotool openbox xfwm4 mutter xwayland wmctrl
     icnsutils lintian weston
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
     $DESKTOP_TEST_PACKAGES"
-# KDE's compositor with its Breeze title bars, without what it recommends for a whole Plasma
-# session (several hundred packages more).
-KWIN_TEST_PACKAGES="kwin-wayland kwin-style-breeze"
+# KDE's compositor with its Breeze title bars, and GNOME Shell, without what they recommend for a
+# whole Plasma or GNOME session (several hundred packages more).
+SHELL_TEST_PACKAGES="kwin-wayland kwin-style-breeze gnome-shell"
 
 # Installing goes through sudo unless this is root already.
 SUDO=""

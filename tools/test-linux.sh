@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 ensure_build_depends
 # shellcheck disable=SC2086
 ensure_packages $RUN_PACKAGES $TEST_PACKAGES
-ensure_packages --no-install-recommends $KWIN_TEST_PACKAGES
+ensure_packages --no-install-recommends $SHELL_TEST_PACKAGES
 TUMBARIS_QTWAYLAND_SOURCE=$(tools/qtwayland-headers.sh)
 export TUMBARIS_QTWAYLAND_SOURCE
 cmake --preset test >/dev/null
