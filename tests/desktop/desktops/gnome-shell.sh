@@ -11,7 +11,6 @@
 # mutter offers neither a maximise nor a full screen to a window whose size cannot change.
 refused_by_desktop=(maximize fullscreen)
 skip windows_placed "a Wayland client does not place its windows"
-skip snap_to_edge "GNOME Shell snaps to an edge only a window whose size can change"
 skip held_die_alt_tab "not driven on GNOME Shell's Wayland: it needs another Wayland program's window"
 # GNOME Shell 48 keeps the pointer from a window under its modal dialog: a click on the main
 # window beside the contacts message reaches GNOME Shell alone, which handles it in order with the
@@ -35,6 +34,8 @@ gnome_shell_binding() {
 fill_binding() { if [ "$1" = maximize ]; then echo super+Up; else echo super+f; fi; }
 desktop_fill_screen() { gnome_shell_binding "$(fill_binding "$1")"; }
 desktop_fill_message() { gnome_shell_binding "$(fill_binding "$1")"; }
+# GNOME's tiling to the left half of the screen, the snap its bindings offer (Super+Up maximises).
+desktop_snap() { gnome_shell_binding super+Left; }
 # Minimised by Super+H, and brought back by Alt+Tab, as a person does without a taskbar.
 desktop_minimise() {
     desktop_key super+h
