@@ -32,6 +32,9 @@ on_end 'speechd=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
 export HOME="$TEST_DIR/home" XDG_CONFIG_HOME="$TEST_DIR/home/.config" XDG_DATA_HOME="$TEST_DIR/home/.local/share"
 export XDG_CACHE_HOME="$TEST_DIR/home/.cache"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+# So do the services that the session bus starts for them, with the bus's own environment unless
+# told: dconf, where Orca turns on the desktop's accessibility, would write to the user's home.
+dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 # The speech server speaks through ALSA into its null device: a machine without a sound card
 # leaves the server waiting for a device that never comes, and Orca waiting on the server.
 cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/speech-dispatcher"
