@@ -239,11 +239,12 @@ start_xvfb() {
 # of its menus on the bare desktop (Debian's settings less the middle and right buttons there):
 # such a menu takes the pointer and the keys until it is closed, so a click beside the window with
 # those buttons would send a test's next clicks and keys to openbox (whose root menu holds Exit).
+# It keeps its log in the screen's folder, not in the user's cache.
 _wm_pid=""
 start_openbox() {
     sed '/<context name="Root">/,/<\/context>/{/<mousebind/,/<\/mousebind>/d}' \
         /etc/xdg/openbox/rc.xml >"$_xvfb_dir/rc.xml"
-    openbox --config-file "$_xvfb_dir/rc.xml" --startup "touch $_xvfb_dir/wm-ready" \
+    XDG_CACHE_HOME=$_xvfb_dir openbox --config-file "$_xvfb_dir/rc.xml" --startup "touch $_xvfb_dir/wm-ready" \
         >"$_xvfb_dir/wm.log" 2>&1 &
     _wm_pid=$!
     poll 10 test -e "$_xvfb_dir/wm-ready" || { echo "FAIL: openbox did not start" >&2; return 1; }
