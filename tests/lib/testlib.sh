@@ -244,8 +244,8 @@ _wm_pid=""
 start_openbox() {
     sed '/<context name="Root">/,/<\/context>/{/<mousebind/,/<\/mousebind>/d}' \
         /etc/xdg/openbox/rc.xml >"$_xvfb_dir/rc.xml"
-    XDG_CACHE_HOME=$_xvfb_dir openbox --config-file "$_xvfb_dir/rc.xml" --startup "touch $_xvfb_dir/wm-ready" \
-        >"$_xvfb_dir/wm.log" 2>&1 &
+    XDG_CACHE_HOME=$_xvfb_dir openbox --config-file "$_xvfb_dir/rc.xml" \
+        --startup "touch $_xvfb_dir/wm-ready" >"$_xvfb_dir/wm.log" 2>&1 &
     _wm_pid=$!
     poll 10 test -e "$_xvfb_dir/wm-ready" || { echo "FAIL: openbox did not start" >&2; return 1; }
 }
