@@ -139,8 +139,7 @@ int main(int argc, char** argv)
         answerFillRequestsBeforeQt(&app);
 #endif
 #ifdef TUMBARIS_X11
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        deliverCrossingsDuringPress(&app);
+    deliverCrossingsDuringPress(&app);
 #endif
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutes();

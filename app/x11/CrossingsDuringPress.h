@@ -11,5 +11,5 @@ class QCoreApplication;
 // crossings all the same, so that a press can tell the made-up release from the person's
 // (PressTracker). Without a mouse button down, Qt delivers them itself.
 //
-// Watches the X11 connection of the application, which must run on X11 (the xcb platform).
+// Watches the X11 connection of the application; where it runs on another platform, does nothing.
 void deliverCrossingsDuringPress(QCoreApplication* application);
