@@ -89,8 +89,10 @@ private:
 
 void deliverCrossingsDuringPress(QCoreApplication* application)
 {
+    // Only Qt's xcb platform has an XCB connection: the offscreen platform answers for X11 too,
+    // with none.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
         return;
     xcb_connection_t* connection = x11->connection();
     constexpr char kInput[] = "XInputExtension";
