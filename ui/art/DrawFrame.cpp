@@ -28,6 +28,19 @@ const QColor kOutline(11, 7, 9);
 const QColor kField(30, 18, 26);
 const QColor kWindow(192, 192, 192);
 
+// Unit steps a sixteenth of a turn apart, clockwise from straight up (y grows downwards). Written
+// out rather than taken from std::sin and std::cos: nothing else at start-up calls them, and their
+// first call pages in some 300 KiB of the maths library.
+constexpr qreal kCos8 = 0.92387953251128674; // cos(pi / 8)
+constexpr qreal kSin8 = 0.38268343236508977; // sin(pi / 8)
+constexpr qreal kHalfRoot2 = std::numbers::sqrt2 / 2;
+const QPointF kSixteenthsOfATurn[16] = {
+    {0, -1}, {kSin8, -kCos8},  {kHalfRoot2, -kHalfRoot2},  {kCos8, -kSin8},
+    {1, 0},  {kCos8, kSin8},   {kHalfRoot2, kHalfRoot2},   {kSin8, kCos8},
+    {0, 1},  {-kSin8, kCos8},  {-kHalfRoot2, kHalfRoot2},  {-kCos8, kSin8},
+    {-1, 0}, {-kCos8, -kSin8}, {-kHalfRoot2, -kHalfRoot2}, {-kSin8, -kCos8},
+};
+
 // A horizontal run of band from x0 to x1 with its top at y; the motif keeps its phase to x = 0.
 // Whatever the scale, the band is a whole number of device pixels wide, and each of its six lines
 // (outline, two rails, two rails, outline) too.
@@ -120,12 +133,12 @@ QImage topLeftCorner(qreal scale)
     p.setBrush(depth);
     p.drawEllipse(c, grid.exact(8.6), grid.exact(8.6));
 
-    // An eight-pointed star: long points on the axes, short ones on the diagonals.
+    // An eight-pointed star: long points on the axes, short ones on the diagonals, sixteen
+    // corners a sixteenth of a turn apart, clockwise from the top.
     QPainterPath star;
     for (int i = 0; i < 16; ++i) {
-        const qreal angle = i * std::numbers::pi / 8 - std::numbers::pi / 2;
         const qreal r = grid.exact((i % 4 == 0) ? 7.6 : (i % 2 == 0 ? 4.6 : 2.0));
-        const QPointF point = c + QPointF(std::cos(angle) * r, std::sin(angle) * r);
+        const QPointF point = c + kSixteenthsOfATurn[i] * r;
         i == 0 ? star.moveTo(point) : star.lineTo(point);
     }
     star.closeSubpath();
