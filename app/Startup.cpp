@@ -9,6 +9,10 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QtGlobal>
+#if QT_CONFIG(thread)
+#include <QThreadPool>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +60,22 @@ void installRussianQtTranslations()
         }
     }
     delete translator;
+}
+
+void drawWithoutHelperThreads()
+{
+    // Qt splits each fill of more than a hundred spans over a pool of threads and waits for
+    // them: every gradient and antialiased edge of the die and the frame is such a fill. For
+    // pictures this small the split gains nothing, and every thread it starts keeps its stack and
+    // a malloc arena of its own for the program's life (three threads and 0.15 MiB at the first
+    // paint). Qt 6.8 leaves its pool out when QT_NO_GUI_THREADPOOL is set; Qt 6.4 uses the
+    // global pool, which the program does not use otherwise, so there it is held to one thread.
+    // Qt built without threads (the web build) has no pool.
+#if QT_CONFIG(thread)
+    if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
+        qputenv("QT_NO_GUI_THREADPOOL", "1");
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+#endif
 }
 
 QIcon applicationIcon()

@@ -13,8 +13,16 @@ QString applicationTitle(const QString& executablePath);
 // faces that travel inside the program (the web build).
 void installFontSubstitutes();
 
-// Qt's own Russian texts for standard buttons and dialogs, where they are installed.
+// Qt's own Russian texts for standard buttons and dialogs, where they are installed. Called once
+// the windows are built: building them reads a key sequence as native text, which looks up Qt's
+// names of the modifier keys, and those lookups would page in some 50 KiB of the catalogue that
+// only the message boxes need.
 void installRussianQtTranslations();
+
+// Keeps Qt's drawing on the thread that draws: no pool of threads for large fills and image
+// conversions. Called before the application object exists, while the program has no other
+// thread (it sets an environment variable).
+void drawWithoutHelperThreads();
 
 // The emblem at the sizes a window icon is shown in.
 QIcon applicationIcon();

@@ -114,6 +114,7 @@ int main(int argc, char** argv)
 #ifdef TUMBARIS_WAYLAND_TITLE_BAR
     const bool ownTitleBar = chooseOwnWaylandTitleBar();
 #endif
+    drawWithoutHelperThreads();
     Application app = [&] {
         const PlatformStartGuard guard;
         return Application(qtArgc, qtArgv);
@@ -143,11 +144,11 @@ int main(int argc, char** argv)
 #endif
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutes();
-    installRussianQtTranslations();
 
     MainWindow mainWindow;
     AboutWindow about(&mainWindow); // a dialog of the main window, for the window system too
     mainWindow.setAboutWindow(&about);
+    installRussianQtTranslations();
 #ifdef Q_OS_WASM
     keepWindowsInPage(&app, {&mainWindow, &about});
 #endif
