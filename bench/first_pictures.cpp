@@ -8,6 +8,7 @@
 // reader, the painter's gradient tables), which the repeated Google Benchmark figures hide.
 
 #include "OpeningPictures.h"
+#include "Startup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    drawWithoutHelperThreads(); // as the program does
     QCoreApplication app(argc, argv);
     const bool draw = argc == 2 && std::strcmp(argv[1], "draw") == 0;
     if (argc != 2 || (!draw && std::strcmp(argv[1], "decode") != 0)) {

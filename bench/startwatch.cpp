@@ -3,7 +3,11 @@
 
 // Times a program's start-up from outside: starts it, waits for its first top-level window to be
 // mapped and for the window's client area to show the silver background at a probe point, then
-// reads the process's peak resident memory and ends it. Prints "<milliseconds> <peak KiB>".
+// stops it, reads its resident memory from its page tables, ends it and reads its peak resident
+// memory as the kernel kept it. Prints "<milliseconds> <peak KiB> <resident KiB>". The peak is
+// what a user's tools show, but the kernel counts it per processor and folds the counts in
+// lazily, so runs of one program differ by a tenth of a MiB; the resident figure, read page by
+// page at the painted window, is exact.
 // A program that shows no painted window within 30 seconds, or ends first, is reported as such
 // (exit code 1).
 // usage: startwatch PROGRAM  (on an X server without a window manager, DISPLAY set)
@@ -13,7 +17,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <poll.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +36,20 @@ bool silverAt(Display* display, Window window, int x, int y)
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
     return pixel == 0xc0c0c0;
+}
+
+// The "Rss:" line of /proc/PID/smaps_rollup, in KiB; -1 where it cannot be read.
+long residentKiB(pid_t process)
+{
+    std::ifstream rollup("/proc/" + std::to_string(process) + "/smaps_rollup");
+    for (std::string field; rollup >> field;) {
+        if (field == "Rss:") {
+            long kib = -1;
+            rollup >> kib;
+            return kib;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -95,10 +115,14 @@ int main(int argc, char** argv)
     }
     const auto elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    kill(child, SIGSTOP); // still, while its page tables are walked
+    waitpid(child, nullptr, WUNTRACED);
+    const long resident = residentKiB(child);
     kill(child, SIGTERM);
+    kill(child, SIGCONT);
     rusage usage{};
     wait4(child, nullptr, 0, &usage); // its peak resident memory, in KiB
-    std::printf("%.1f %ld\n", elapsed.count(), usage.ru_maxrss);
+    std::printf("%.1f %ld %ld\n", elapsed.count(), usage.ru_maxrss, resident);
     XCloseDisplay(display);
     return 0;
 }

@@ -1,11 +1,13 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Тумбарис developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the benchmarks and prints one table of figures: start-up time and peak memory against a
-# bare Qt program of the same shape (alternating runs, medians), and the roll, the click handler
-# and the building of the windows (Google Benchmark, medians of repetitions); on Debian 13 and
-# newer, the web page's size and its time to the first painted window against a bare page.
-# usage: tools/bench.sh [RUNS]   (RUNS start-ups of each program, 21 by default)
+# Builds the benchmarks and prints one table of figures: start-up time and memory against a bare
+# Qt program of the same shape (alternating runs, medians), and the roll, the click handler and
+# the building of the windows (Google Benchmark, medians of repetitions); on Debian 13 and newer,
+# the web page's size and its time to the first painted window against a bare page.
+# usage: tools/bench.sh [RUNS [REVISION]]
+#   RUNS start-ups of each program, 21 by default; REVISION, a commit whose program (built here the
+#   same way) takes its turn in the same alternation, for a before and after of one change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/packages.sh
@@ -13,12 +15,23 @@ ensure_build_depends
 # shellcheck disable=SC2086
 ensure_packages $RUN_PACKAGES xvfb xauth libbenchmark-dev libx11-dev
 runs=${1:-21}
+against=${2:-}
+[ -z "$against" ] || ensure_packages git
 # The program as the test command builds it, its Wayland parts included (Debian 12 has their
 # headers only in Qt's source).
 TUMBARIS_QTWAYLAND_SOURCE=$(tools/qtwayland-headers.sh)
 export TUMBARIS_QTWAYLAND_SOURCE
 cmake --preset bench >/dev/null
 cmake --build build-bench -j "$(nproc)" >/dev/null
+if [ -n "$against" ]; then
+    rm -rf build-bench/against
+    mkdir -p build-bench/against/source
+    git archive "$against" | tar -x -C build-bench/against/source
+    cmake -S build-bench/against/source -B build-bench/against/build --no-warn-unused-cli \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DTUMBARIS_QTWAYLAND_SOURCE="$TUMBARIS_QTWAYLAND_SOURCE" >/dev/null
+    cmake --build build-bench/against/build -j "$(nproc)" --target tumbaris >/dev/null
+fi
 
 . tests/lib/testlib.sh
 start_xvfb
@@ -26,16 +39,20 @@ trap stop_xvfb EXIT
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 : >"build-bench/startup.txt"
-for _ in $(seq "$runs"); do # alternate, so that drift in the machine falls on both alike
-    echo "$(build-bench/tumbaris-startwatch build-bench/tumbaris 2>/dev/null)" \
-        "$(build-bench/tumbaris-startwatch build-bench/tumbaris-floor 2>/dev/null)" >>build-bench/startup.txt
-done # each line: program ms, program KiB, floor ms, floor KiB
+watch() { build-bench/tumbaris-startwatch "$1" 2>/dev/null; }
+for _ in $(seq "$runs"); do # alternate, so that drift in the machine falls on all alike
+    line="$(watch build-bench/tumbaris) $(watch build-bench/tumbaris-floor)"
+    [ -z "$against" ] || line+=" $(watch build-bench/against/build/tumbaris)"
+    echo "$line" >>build-bench/startup.txt
+done # each line: program ms, peak KiB, resident KiB, then the floor's, then REVISION's
 program_ms=$(awk '{print $1}' build-bench/startup.txt | median)
-floor_ms=$(awk '{print $3}' build-bench/startup.txt | median)
+floor_ms=$(awk '{print $4}' build-bench/startup.txt | median)
 program_kib=$(awk '{print $2}' build-bench/startup.txt | median)
-floor_kib=$(awk '{print $4}' build-bench/startup.txt | median)
+floor_kib=$(awk '{print $5}' build-bench/startup.txt | median)
+program_resident=$(awk '{print $3}' build-bench/startup.txt | median)
+floor_resident=$(awk '{print $6}' build-bench/startup.txt | median)
 # The ratio within each pair: the machine's speed drifts between pairs far more than within one.
-awk '{print $1 / $3}' build-bench/startup.txt | sort -n >build-bench/ratios.txt
+awk '{print $1 / $4}' build-bench/startup.txt | sort -n >build-bench/ratios.txt
 ratio=$(median <build-bench/ratios.txt)
 quartile() { awk -v q="$1" '{a[NR]=$1} END {i = 1 + q * (NR - 1); f = int(i); printf "%.2f", a[f] + (i - f) * (a[f+1] - a[f])}' build-bench/ratios.txt; }
 spread="$(quartile 0.25)x-$(quartile 0.75)x, all within $(head -1 build-bench/ratios.txt | awk '{printf "%.2f", $1}')x-$(tail -1 build-bench/ratios.txt | awk '{printf "%.2f", $1}')x"
@@ -68,6 +85,10 @@ printf '%-34s %14s %14s %10s %s\n' "peak memory at start-up (MiB)" \
     "$(awk -v a="$program_kib" 'BEGIN {printf "%.1f", a / 1024}')" \
     "$(awk -v b="$floor_kib" 'BEGIN {printf "%.1f", b / 1024}')" \
     "$(awk -v a="$program_kib" -v b="$floor_kib" 'BEGIN {printf "%+.1f MiB", (a - b) / 1024}')" "<= +2 MiB"
+printf '%-34s %14s %14s %10s %s\n' "resident at painted window (MiB)" \
+    "$(awk -v a="$program_resident" 'BEGIN {printf "%.2f", a / 1024}')" \
+    "$(awk -v b="$floor_resident" 'BEGIN {printf "%.2f", b / 1024}')" \
+    "$(awk -v a="$program_resident" -v b="$floor_resident" 'BEGIN {printf "%+.2f MiB", (a - b) / 1024}')" "<= +2 MiB"
 printf '%-34s %14s %14s %10s %s\n' "one roll, name code (ns)" "$roll" "-" "-" "< 200 ns"
 printf '%-34s %14s %14s %10s %s\n' "click handler with display (ns)" "$click" "-" "-" "< 50000 ns"
 printf '%-34s %14s %14s %10s %s\n' "build both windows (us)" \
@@ -85,6 +106,18 @@ echo " at 100 %, once in a fresh process, the medians of $runs alternating runs;
 echo " made once more in the same process)"
 echo "($runs start-ups each, alternating; times are medians, the ratio is the median of the ratios"
 echo " within each pair, middle half $spread; micro-benchmarks: medians of 7 repetitions)"
+if [ -n "$against" ]; then
+    # Medians of the differences within each round, as for the ratio above.
+    # shellcheck disable=SC2016 # the expressions are awk's
+    paired() { awk "{print $1}" build-bench/startup.txt | median; }
+    printf '\n%-34s %14s %14s %10s\n' "against $against" "Тумбарис" "$against" "difference"
+    printf '%-34s %14s %14s %10s\n' "start-up to painted window (ms)" "$program_ms" \
+        "$(awk '{print $7}' build-bench/startup.txt | median)" "$(paired '$1 / $7' | awk '{printf "%.3fx", $1}')"
+    printf '%-34s %14s %14s %10s\n' "peak memory at start-up (KiB)" "$program_kib" \
+        "$(awk '{print $8}' build-bench/startup.txt | median)" "$(paired '$2 - $8' | awk '{printf "%+d", $1}')"
+    printf '%-34s %14s %14s %10s\n' "resident at painted window (KiB)" "$program_resident" \
+        "$(awk '{print $9}' build-bench/startup.txt | median)" "$(paired '$3 - $9' | awk '{printf "%+d", $1}')"
+fi
 
 # The web page (Debian 13 on): what it downloads, file by file as a server compresses it, and the
 # time from navigation to its first painted window against the floor's page, in Chromium.
