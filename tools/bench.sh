@@ -21,16 +21,23 @@ against=${2:-}
 # headers only in Qt's source).
 TUMBARIS_QTWAYLAND_SOURCE=$(tools/qtwayland-headers.sh)
 export TUMBARIS_QTWAYLAND_SOURCE
-cmake --preset bench >/dev/null
-cmake --build build-bench -j "$(nproc)" >/dev/null
+# Builds quietly; where a build fails, says so with the end of its output.
+quietly() {
+    local log
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "bench: failed: $*" >&2; rm -f "$log"; exit 1; }
+    rm -f "$log"
+}
+quietly cmake --preset bench
+quietly cmake --build build-bench -j "$(nproc)"
 if [ -n "$against" ]; then
     rm -rf build-bench/against
     mkdir -p build-bench/against/source
     git archive "$against" | tar -x -C build-bench/against/source
-    cmake -S build-bench/against/source -B build-bench/against/build --no-warn-unused-cli \
+    quietly cmake -S build-bench/against/source -B build-bench/against/build --no-warn-unused-cli \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DTUMBARIS_QTWAYLAND_SOURCE="$TUMBARIS_QTWAYLAND_SOURCE" >/dev/null
-    cmake --build build-bench/against/build -j "$(nproc)" --target tumbaris >/dev/null
+        -DTUMBARIS_QTWAYLAND_SOURCE="$TUMBARIS_QTWAYLAND_SOURCE"
+    quietly cmake --build build-bench/against/build -j "$(nproc)" --target tumbaris
 fi
 
 . tests/lib/testlib.sh
@@ -39,11 +46,17 @@ trap stop_xvfb EXIT
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 : >"build-bench/startup.txt"
-watch() { build-bench/tumbaris-startwatch "$1" 2>/dev/null; }
-for _ in $(seq "$runs"); do # alternate, so that drift in the machine falls on all alike
-    line="$(watch build-bench/tumbaris) $(watch build-bench/tumbaris-floor)"
-    [ -z "$against" ] || line+=" $(watch build-bench/against/build/tumbaris)"
-    echo "$line" >>build-bench/startup.txt
+programs=(build-bench/tumbaris build-bench/tumbaris-floor)
+[ -z "$against" ] || programs+=(build-bench/against/build/tumbaris)
+for round in $(seq "$runs"); do
+    # Alternate, so that drift in the machine falls on all alike, and turn the order round every
+    # other time: the first start of a round runs a little slower than the others.
+    figures=()
+    for i in "${!programs[@]}"; do
+        [ $((round % 2)) = 0 ] || i=$((${#programs[@]} - 1 - i))
+        figures[i]=$(build-bench/tumbaris-startwatch "${programs[i]}" 2>/dev/null)
+    done
+    echo "${figures[*]}" >>build-bench/startup.txt
 done # each line: program ms, peak KiB, resident KiB, then the floor's, then REVISION's
 program_ms=$(awk '{print $1}' build-bench/startup.txt | median)
 floor_ms=$(awk '{print $4}' build-bench/startup.txt | median)
@@ -127,7 +140,7 @@ if [ "$DEBIAN_RELEASE" = 12 ]; then
 fi
 # shellcheck disable=SC2086
 ensure_packages $WEB_TEST_PACKAGES brotli
-TUMBARIS_WEB_BENCH=ON tools/web/build.sh >/dev/null
+quietly env TUMBARIS_WEB_BENCH=ON tools/web/build.sh
 read -r raw gzipped brotlied < <(for file in build-web/site/*; do
     echo "$(stat -c %s "$file") $(gzip -9c "$file" | wc -c) $(brotli -q 11 -c "$file" | wc -c)"
 done | awk '{r += $1; g += $2; b += $3} END {print r, g, b}')
