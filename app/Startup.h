@@ -19,9 +19,9 @@ void installFontSubstitutes();
 // only the message boxes need.
 void installRussianQtTranslations();
 
-// Keeps Qt's drawing on the thread that draws: no pool of threads for large fills and image
-// conversions. Called before the application object exists, while the program has no other
-// thread (it sets an environment variable).
+// Keeps Qt's large fills and image conversions on the thread that draws (Qt 6.8), or on one
+// helper thread (Qt 6.4), instead of a pool of them. Called before the application object exists,
+// while the program has no other thread (it sets an environment variable).
 void drawWithoutHelperThreads();
 
 // The emblem at the sizes a window icon is shown in.

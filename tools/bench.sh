@@ -25,7 +25,12 @@ export TUMBARIS_QTWAYLAND_SOURCE
 quietly() {
     local log
     log=$(mktemp)
-    "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "bench: failed: $*" >&2; rm -f "$log"; exit 1; }
+    if ! "$@" >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        echo "bench: failed: $*" >&2
+        rm -f "$log"
+        exit 1
+    fi
     rm -f "$log"
 }
 quietly cmake --preset bench
@@ -64,7 +69,7 @@ program_kib=$(awk '{print $2}' build-bench/startup.txt | median)
 floor_kib=$(awk '{print $5}' build-bench/startup.txt | median)
 program_resident=$(awk '{print $3}' build-bench/startup.txt | median)
 floor_resident=$(awk '{print $6}' build-bench/startup.txt | median)
-# The ratio within each pair: the machine's speed drifts between pairs far more than within one.
+# The ratio within each round: the machine's speed drifts between rounds far more than within one.
 awk '{print $1 / $4}' build-bench/startup.txt | sort -n >build-bench/ratios.txt
 ratio=$(median <build-bench/ratios.txt)
 quartile() { awk -v q="$1" '{a[NR]=$1} END {i = 1 + q * (NR - 1); f = int(i); printf "%.2f", a[f] + (i - f) * (a[f+1] - a[f])}' build-bench/ratios.txt; }
@@ -123,13 +128,11 @@ if [ -n "$against" ]; then
     # Medians of the differences within each round, as for the ratio above.
     # shellcheck disable=SC2016 # the expressions are awk's
     paired() { awk "{print $1}" build-bench/startup.txt | median; }
+    row() { printf '%-34s %14s %14s %10s\n' "$1" "$2" "$(paired "\$$3")" "$4"; }
     printf '\n%-34s %14s %14s %10s\n' "against $against" "Тумбарис" "$against" "difference"
-    printf '%-34s %14s %14s %10s\n' "start-up to painted window (ms)" "$program_ms" \
-        "$(awk '{print $7}' build-bench/startup.txt | median)" "$(paired '$1 / $7' | awk '{printf "%.3fx", $1}')"
-    printf '%-34s %14s %14s %10s\n' "peak memory at start-up (KiB)" "$program_kib" \
-        "$(awk '{print $8}' build-bench/startup.txt | median)" "$(paired '$2 - $8' | awk '{printf "%+d", $1}')"
-    printf '%-34s %14s %14s %10s\n' "resident at painted window (KiB)" "$program_resident" \
-        "$(awk '{print $9}' build-bench/startup.txt | median)" "$(paired '$3 - $9' | awk '{printf "%+d", $1}')"
+    row "start-up to painted window (ms)" "$program_ms" 7 "$(paired '$1 / $7' | xargs printf %.3fx)"
+    row "peak memory at start-up (KiB)" "$program_kib" 8 "$(paired '$2 - $8' | xargs printf %+.0f)"
+    row "resident at painted window (KiB)" "$program_resident" 9 "$(paired '$3 - $9' | xargs printf %+.0f)"
 fi
 
 # The web page (Debian 13 on): what it downloads, file by file as a server compresses it, and the
