@@ -123,12 +123,33 @@ for ((k = 0; k < events; k++)); do
     fi
 done
 
-# Leave nothing held or open. The program handles its input in order, however far behind the
-# stream it may be: two Escapes close whatever the stream leaves open (a menu or a Help window,
-# never both; an Escape with nothing open does nothing), and a click on «Справка» after them opens
-# the Help menu once the program has handled all that came before.
+# Leave nothing held or open. Two Escapes close whatever the stream leaves open (a menu or a Help
+# window, never both; an Escape with nothing open does nothing), and a click on «Справка» after
+# them opens the Help menu. The program handles its input in order, however far behind the stream
+# it may be, but the X server gives each key to the window that has the focus when the key is
+# sent: a Help window that the stream opened shows only once the program gets that far, and
+# Escapes sent before then would go to the main window, which it blocks. So they wait until the
+# program has caught up (asleep, its processor time standing still for a second) and a Help window
+# left open has the focus.
 for b in "${held[@]}"; do xdotool mouseup "$b"; done
 held=()
+cpu_time() { awk '{print $14 + $15}' "/proc/$app/stat"; } # in clock ticks, all its threads
+asleep() { [ "$(awk '{print $3}' "/proc/$app/stat")" = S ]; }
+caught_up() {
+    local before
+    asleep || return 1
+    before=$(cpu_time)
+    sleep 1
+    asleep && [ "$(cpu_time)" -le $((before + 2)) ] # a timer or two
+}
+poll 60 caught_up || fail "the program did not catch up with the stream within a minute"
+help_window=$(for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+    [ "$w" = "$main_window" ] || xwininfo -id "$w" | grep -q 'Override Redirect State: yes' ||
+        echo "$w"
+done)
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+[ -z "$help_window" ] || poll 10 focused "$help_window" ||
+    fail "the Help window that the stream left open did not get the focus"
 xdotool key Escape Escape
 log+=("--- Escape, Escape; click «Справка»; hold left on the die; right click on it; release left")
 xdotool mousemove "$((X + 20))" "$(((Y + C) / 2))" click 1
