@@ -31,10 +31,11 @@ windows_shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l;
 only_main_window() { [ "$(windows_shown)" -eq 1 ]; }
 # A popup menu of the program is open: its windows are the only ones the window manager does not
 # frame (override-redirect); the Help windows are framed.
+popup() { xwininfo -id "$1" | grep -q 'Override Redirect State: yes'; }
 menu_open() {
     local window
     for window in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-        xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && return 0
+        popup "$window" && return 0
     done
     return 1
 }
@@ -144,8 +145,7 @@ caught_up() {
 }
 poll 60 caught_up || fail "the program did not catch up with the stream within a minute"
 help_window=$(for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-    [ "$w" = "$main_window" ] || xwininfo -id "$w" | grep -q 'Override Redirect State: yes' ||
-        echo "$w"
+    [ "$w" = "$main_window" ] || popup "$w" || echo "$w"
 done)
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 [ -z "$help_window" ] || poll 10 focused "$help_window" ||
